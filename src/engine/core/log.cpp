@@ -1,0 +1,35 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+#include "engine/core/global.h"
+
+namespace piying {
+namespace {
+
+// A fault that recurs every frame must not eat the memory of a game nobody is checking on.
+constexpr size_t kMostFaultsKept = 1000;
+
+Global<bool> enabled{true};
+Global<std::function<void(Log::Level, const std::string&)>> sink;
+Global<std::vector<std::string>> faults;
+
+}  // namespace
+
+bool Log::Enabled() { return enabled; }
+void Log::SetEnabled(bool on) { enabled = on; }
+void Log::SetSink(std::function<void(Level, const std::string&)> to) { sink = std::move(to); }
+
+void Log::Write(Level level, const std::string& line) {
+  if (*sink) return (*sink)(level, line);
+  std::fprintf(stderr, "[%s] %s\n", NameOf(level).c_str(), line.c_str());
+}
+
+void ReportFault(const std::string& what) {
+  std::fprintf(stderr, "fault: %s\n", what.c_str());
+  if (faults->size() < kMostFaultsKept) faults->push_back(what);
+}
+
+std::vector<std::string> TakeFaults() { return std::exchange(*faults, {}); }
+
+}  // namespace piying

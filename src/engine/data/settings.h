@@ -1,0 +1,26 @@
+// content/settings.json: what the engine must know about the game it runs.
+#pragma once
+
+#include "engine/data/fields.h"
+
+namespace piying {
+
+struct Settings {
+  static const Settings& Get();
+  void Describe(Fields& f);
+
+  // Scene names; the first one opens the game.
+  std::vector<std::string> scenes;
+  // Resources without which the game cannot start, loaded before the window opens.
+  std::vector<std::string> preload;
+  std::vector<Named<std::string>> aliases;
+  std::vector<Named<std::string>> links;
+  // Physics layers by name, and the pairs of them that start out not meeting.
+  std::vector<Named<int>> layers;
+  std::vector<Vec2i> layersApart;
+  // Back to front, and the one for whatever names none.
+  std::vector<std::string> drawLayers;
+  std::string actorLayer;
+};
+
+}  // namespace piying

@@ -1,0 +1,76 @@
+#include "engine/drawing/camera.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/data/settings.h"
+#include "engine/services/host.h"
+
+namespace piying {
+namespace {
+
+Global<Ref<Camera>> mainCamera;
+
+// What an object hands down to its children.
+struct Depth {
+  int layer;
+  std::optional<float> feet = {};
+  float z = 0;
+};
+
+struct Sorted {
+  std::pair<int, float> order;
+  const Drawable* drawable;
+};
+
+void Gather(const Object& object, Depth depth, std::vector<Sorted>& found) {
+  depth.layer = object.drawLayer.value_or(depth.layer);
+  depth.z += object.z;
+  if (object.feet) depth.feet = object.Position().y;
+  for (const auto& component : object.components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (!drawable || !component->Enabled()) continue;
+    found.push_back(
+        {{depth.layer, -(depth.feet.value_or(object.Position().y) + depth.z)}, drawable});
+  }
+  for (const auto& child : object.children()) {
+    if (child->ActiveSelf()) Gather(*child, depth, found);
+  }
+}
+
+}  // namespace
+
+void DrawWorld(const Object& root, const View& view, DrawList& list) {
+  const Settings& settings = Settings::Get();
+  const auto actors =
+      std::ranges::find(settings.drawLayers, settings.actorLayer) - settings.drawLayers.begin();
+  std::vector<Sorted> found;
+  Gather(root, {static_cast<int>(actors)}, found);
+  std::ranges::stable_sort(found, {}, &Sorted::order);
+  for (const Sorted& entry : found) entry.drawable->Draw(view, list);
+}
+
+Ref<Camera> Camera::Main() {
+  return *mainCamera && (*mainCamera)->Running() ? *mainCamera : nullptr;
+}
+
+void Camera::Describe(Fields& f) {
+  f("size", size);
+  f("background", background);
+}
+
+void Camera::OnEnable() { mainCamera = Ref<Camera>(this); }
+
+View Camera::view() const {
+  const Vec2 half{size * kAspect, size};
+  return {Affine::Between({object().Position() - half, half * 2}, kCanvas),
+          kCanvas.size.y / (2 * homeSize_)};
+}
+
+Bitmap Camera::Capture() const {
+  DrawList list{background, {}};
+  DrawWorld(WorldRoot(), view(), list);
+  return Host::Get().Render(list);
+}
+
+}  // namespace piying

@@ -1,0 +1,411 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <array>
+#include <list>
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/data/settings.h"
+#include "engine/phases.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/geometry.h"
+
+namespace piying {
+namespace {
+
+constexpr Vec2 kGravity{0, -9.81f};
+constexpr int kLayerCount = 32;
+constexpr float kLongestRay = 1e4f;
+
+bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
+
+// The components are plain data. Before each step the world is brought in line with them, which is
+// why they can be changed at any time, from any callback.
+class PhysicsWorld : b2ContactListener {
+ public:
+  // An enabled collider. Its geometry lies around `anchor`: its body's position, or else its own.
+  struct Placed : Tracked {
+    Presence presence;
+    Ref<Body> body;
+    Vec2 anchor;
+    ShapeRecipe recipe;
+    Geometry geometry;
+    bool built = false;
+    b2AABB bounds;
+    // What Box2D has of it, if it is solid. Without a Body it has a static one to itself.
+    std::vector<b2Fixture*> fixtures;
+    b2Body* ownBody = nullptr;
+
+    Collider& collider() const { return *presence.collider; }
+  };
+
+  PhysicsWorld() {
+    world_.SetAllowSleeping(false);
+    world_.SetContactListener(this);
+  }
+
+  void Add(Body& body) {
+    const b2BodyDef definition;
+    b2Body* simulated = world_.CreateBody(&definition);
+    simulated->SetFixedRotation(true);
+    bodies_.push_back({&body, simulated});
+  }
+
+  void Remove(Body& body) {
+    for (Placed& placed : colliders_) {
+      if (placed.body == &body) DropFixtures(placed);
+    }
+    const auto found = Find(body);
+    world_.DestroyBody(found->simulated);
+    bodies_.erase(found);
+  }
+
+  void Add(Collider& collider) {
+    Placed& placed = colliders_.emplace_back();
+    placed.presence = {++lastId_, &collider, placed.life()};
+  }
+
+  void Remove(Collider& collider) {
+    const auto found = Find(collider);
+    const std::uint64_t id = found->presence.id;
+    std::erase_if(ignored_,
+                  [&](Contacts::Key pair) { return pair.first == id || pair.second == id; });
+    DropFixtures(*found);
+    colliders_.erase(found);
+  }
+
+  void Ignore(Collider& a, Collider& b, bool ignore) {
+    if (!a.Running() || !b.Running()) return;
+    const auto pair = Contacts::KeyOf(Find(a)->presence, Find(b)->presence);
+    if (ignore) {
+      ignored_.insert(pair);
+    } else {
+      ignored_.erase(pair);
+    }
+  }
+
+  void Step(float seconds) {
+    for (Placed& placed : colliders_) {
+      Refresh(placed);
+      RefreshFixtures(placed);
+    }
+    for (const Simulated& body : bodies_) Push(*body.body, *body.simulated, seconds);
+    world_.Step(seconds, 8, 3);
+    for (const Simulated& body : bodies_) Pull(*body.body, *body.simulated);
+    FindTriggerContacts();
+    contacts_.Deliver();
+  }
+
+  // The colliders that a query on these layers can find, as they stand now.
+  std::vector<const Placed*> Candidates(LayerMask layers) {
+    std::vector<const Placed*> found;
+    for (Placed& placed : colliders_) {
+      const Collider& collider = placed.collider();
+      if (!(layers & MaskOf(collider.Layer())) || (collider.trigger && !queriesHitTriggers))
+        continue;
+      Refresh(placed);
+      found.push_back(&placed);
+    }
+    return found;
+  }
+
+  std::array<LayerMask, kLayerCount> apart{};
+  bool queriesHitTriggers = true;
+
+ private:
+  struct Simulated {
+    Ref<Body> body;
+    b2Body* simulated;
+  };
+
+  std::vector<Simulated>::iterator Find(Body& body) {
+    return std::ranges::find(bodies_, Ref<Body>(&body), &Simulated::body);
+  }
+  std::list<Placed>::iterator Find(Collider& collider) {
+    return std::ranges::find_if(colliders_,
+                                [&](Placed& placed) { return &placed.collider() == &collider; });
+  }
+
+  static Body* CarrierOf(const Object& object) {
+    for (const auto& component : object.components()) {
+      const Component& candidate = *component;
+      if (typeid(candidate) == typeid(Body) && candidate.Running())
+        return static_cast<Body*>(component.get());
+    }
+    const Ref<Object> parent = object.Parent();
+    return parent ? CarrierOf(*parent) : nullptr;
+  }
+
+  void Refresh(Placed& placed) {
+    const Object& object = placed.collider().object();
+    if (Body* body = CarrierOf(object); body != placed.body.Get()) {
+      DropFixtures(placed);
+      placed.body = body;
+    }
+    Affine placement = object.ToWorld();
+    if (IsFinite(placement.origin)) {
+      placed.anchor = placed.body ? placed.body->object().Position() : placement.origin;
+      placement.origin -= placed.anchor;
+      ShapeRecipe recipe = ShapeRecipe::Of(placed.collider(), placement);
+      if (!std::exchange(placed.built, true) || !recipe.Resembles(placed.recipe)) {
+        DropFixtures(placed);
+        placed.geometry = Geometry(recipe);
+        placed.recipe = std::move(recipe);
+      }
+    }
+    placed.bounds = placed.geometry.Bounds(placed.anchor);
+  }
+
+  void RefreshFixtures(Placed& placed) {
+    if (placed.collider().trigger) return DropFixtures(placed);
+    if (!placed.body) {
+      const b2BodyDef definition;
+      if (!placed.ownBody) placed.ownBody = world_.CreateBody(&definition);
+      Teleport(*placed.ownBody, placed.anchor);
+    }
+    while (placed.fixtures.size() < placed.geometry.PartCount()) {
+      b2FixtureDef definition;
+      definition.shape = &placed.geometry.Part(placed.fixtures.size());
+      definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&placed);
+      b2Body* carrier = placed.body ? Find(*placed.body)->simulated : placed.ownBody;
+      placed.fixtures.push_back(carrier->CreateFixture(&definition));
+    }
+  }
+
+  void DropFixtures(Placed& placed) {
+    for (b2Fixture* fixture : std::exchange(placed.fixtures, {}))
+      fixture->GetBody()->DestroyFixture(fixture);
+    if (placed.ownBody) world_.DestroyBody(std::exchange(placed.ownBody, nullptr));
+  }
+
+  static void Teleport(b2Body& simulated, Vec2 position) {
+    if (FromBox2D(simulated.GetPosition()) != position)
+      simulated.SetTransform(ToBox2D(position), 0);
+  }
+
+  static void Push(Body& body, b2Body& simulated, float seconds) {
+    Object& object = body.object();
+    if (!IsFinite(object.Position()) || !IsFinite(body.velocity) || !IsFinite(body.force_)) {
+      ReportFault(
+          Format("{} was given a position, velocity or force that is no number", object.Path()));
+      object.SetPosition(FromBox2D(simulated.GetPosition()));
+      body.velocity = body.force_ = {};
+    }
+    constexpr b2BodyType kTypes[] = {b2_dynamicBody, b2_kinematicBody, b2_staticBody};
+    simulated.SetType(kTypes[static_cast<int>(body.type)]);
+    if (simulated.GetMass() != body.mass) {
+      const b2MassData mass{body.mass, {0, 0}, 0};
+      simulated.SetMassData(&mass);
+    }
+    Teleport(simulated, object.Position());
+
+    const bool led = body.destination_ && IsFinite(*body.destination_);
+    simulated.SetLinearVelocity(
+        ToBox2D(led ? (*body.destination_ - object.Position()) / seconds : body.velocity));
+    simulated.SetLinearDamping(led ? 0 : body.drag);
+    simulated.SetGravityScale(led ? 0 : body.gravityScale);
+    simulated.ApplyForceToCenter(ToBox2D(std::exchange(body.force_, {})), true);
+  }
+
+  static void Pull(Body& body, const b2Body& simulated) {
+    if (!std::exchange(body.destination_, std::nullopt))
+      body.velocity = FromBox2D(simulated.GetLinearVelocity());
+    if (body.type != BodyType::Static)
+      body.object().SetPosition(FromBox2D(simulated.GetPosition()));
+  }
+
+  bool MayMeet(const Placed& a, const Placed& b) const {
+    return !(apart[a.collider().Layer()] & MaskOf(b.collider().Layer())) &&
+           !(a.body && a.body == b.body) &&
+           !ignored_.contains(Contacts::KeyOf(a.presence, b.presence));
+  }
+
+  // Deciding here, not in Box2D's filter, is what makes a switch act on existing contacts.
+  void PreSolve(b2Contact* touch, const b2Manifold*) override {
+    const auto& a = *reinterpret_cast<Placed*>(touch->GetFixtureA()->GetUserData().pointer);
+    const auto& b = *reinterpret_cast<Placed*>(touch->GetFixtureB()->GetUserData().pointer);
+    if (!MayMeet(a, b)) return touch->SetEnabled(false);
+
+    b2WorldManifold manifold;
+    touch->GetWorldManifold(&manifold);
+    const Vec2 normal = FromBox2D(manifold.normal);
+    // A one-way wall holds only what comes at it against its direction.
+    const auto letsIn = [](const Placed& wall, Vec2 outward) {
+      const Vec2 way = wall.collider().object().ToWorld().Direction(wall.collider().passable);
+      return way != Vec2{} && Dot(way.Normalized(), outward) < 0.5f;
+    };
+    const bool passing = letsIn(a, normal) || letsIn(b, -normal);
+    touch->SetEnabled(!contacts_.Touch({a.presence, b.presence, true, normal, passing}).passing);
+    touch->SetFriction(b2MixFriction(a.collider().friction, b.collider().friction));
+  }
+
+  static LayerMask LayersMetBy(const Collider& collider) {
+    if (!collider.trigger || collider.meets.empty()) return kAllLayers;
+    LayerMask layers = 0;
+    for (const int layer : collider.meets) layers |= MaskOf(layer);
+    return layers;
+  }
+
+  void FindTriggerContacts() {
+    for (auto& layer : byLayer_) layer.clear();
+    LayerMask occupied = 0;
+    for (Placed& placed : colliders_) {
+      Refresh(placed);
+      byLayer_[placed.collider().Layer()].push_back(&placed);
+      occupied |= MaskOf(placed.collider().Layer());
+    }
+    for (const Placed& a : colliders_) {
+      if (!a.collider().trigger) continue;
+      const int own = a.collider().Layer();
+      for (LayerMask left = occupied & LayersMetBy(a.collider()) & ~apart[own]; left;
+           left &= left - 1) {
+        for (const Placed* b : byLayer_[std::countr_zero(left)]) {
+          if (!b2TestOverlap(a.bounds, b->bounds)) continue;
+          const bool seenFromTheOtherSide =
+              b->collider().trigger && b->presence.id <= a.presence.id;
+          if (seenFromTheOtherSide || !(LayersMetBy(b->collider()) & MaskOf(own)) ||
+              !MayMeet(a, *b))
+            continue;
+          if (a.geometry.Overlaps(a.anchor, b->geometry, b->anchor))
+            contacts_.Touch({a.presence, b->presence});
+        }
+      }
+    }
+  }
+
+  b2World world_{ToBox2D(kGravity)};
+  std::vector<Simulated> bodies_;
+  std::list<Placed> colliders_;  // in the order they were enabled; fixtures point into it
+  std::array<std::vector<const Placed*>, kLayerCount> byLayer_;
+  std::set<Contacts::Key> ignored_;
+  std::uint64_t lastId_ = 0;
+  Contacts contacts_;
+};
+
+namespace {
+
+Global<PhysicsWorld> world;
+
+std::vector<Ref<Collider>> Overlapping(Shape shape, Vec2 center, Vec2 size, LayerMask layers) {
+  const Geometry area({shape, size, {}, {}});
+  std::vector<Ref<Collider>> found;
+  for (const auto* placed : world->Candidates(layers)) {
+    if (area.Overlaps(center, placed->geometry, placed->anchor))
+      found.push_back(placed->presence.collider);
+  }
+  return found;
+}
+
+void ExpectLayer(int layer) {
+  if (layer < 0 || layer >= kLayerCount)
+    throw std::out_of_range(Format("there is no layer {}", layer));
+}
+
+}  // namespace
+
+void Body::Describe(Fields& f) {
+  f("type", type);
+  f("mass", mass);
+  f("drag", drag);
+  f("gravityScale", gravityScale);
+}
+
+void Body::Validate() const {
+  if (mass <= 0 || drag < 0)
+    throw std::runtime_error("expected a mass above 0 and no drag below 0");
+}
+
+void Body::OnEnable() { world->Add(*this); }
+
+void Body::OnDisable() {
+  world->Remove(*this);
+  velocity = force_ = {};
+  destination_.reset();
+}
+
+void Collider::Describe(Fields& f) {
+  f("shape", shape);
+  f("offset", offset);
+  f("size", size);
+  f("points", points);
+  f("trigger", trigger);
+  f("friction", friction);
+  f("passable", passable);
+  f("meets", meets);
+}
+
+void Collider::Validate() const {
+  for (const int layer : meets) ExpectLayer(layer);
+  if (Geometry(ShapeRecipe::Of(*this, {})).PartCount() == 0) {
+    throw std::runtime_error(
+        "expected a size above 0, a polygon of 3 to 8 points or a chain of 2 or more");
+  }
+}
+
+std::vector<Vec2> Collider::Outline() const {
+  return OutlineOf(ShapeRecipe::Of(*this, object().ToWorld()));
+}
+
+void Collider::OnEnable() { world->Add(*this); }
+void Collider::OnDisable() { world->Remove(*this); }
+
+int Physics::Layer(std::string_view name) {
+  const int* layer = FindNamed(Settings::Get().layers, name);
+  if (!layer) throw std::out_of_range(Format("there is no layer \"{}\"", name));
+  return *layer;
+}
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+  for (const auto& [one, other] : {std::pair(a, b), std::pair(b, a)}) {
+    ExpectLayer(one);
+    ExpectLayer(other);
+    LayerMask& apart = world->apart[one];
+    apart = collide ? apart & ~MaskOf(other) : apart | MaskOf(other);
+  }
+}
+
+bool Physics::LayersCollide(int a, int b) { return !(world->apart.at(a) & MaskOf(b)); }
+
+void Physics::IgnorePair(Collider& a, Collider& b, bool ignore) { world->Ignore(a, b, ignore); }
+
+void Physics::SetQueriesHitTriggers(bool hit) { world->queriesHitTriggers = hit; }
+
+std::optional<Physics::RayHit> Physics::CastRay(Vec2 from, Vec2 direction, float length,
+                                                LayerMask layers) {
+  const Vec2 reach = direction.Normalized() * std::min(length, kLongestRay);
+  std::optional<RayHit> nearest;
+  if (!(length > 0) || reach == Vec2{}) return nearest;
+  for (const auto* placed : world->Candidates(layers)) {
+    const auto hit = placed->geometry.CastRay(placed->anchor, from, from + reach);
+    if (!hit) continue;
+    const float distance = reach.Length() * hit->fraction;
+    if (nearest && nearest->distance <= distance) continue;
+    nearest = {placed->presence.collider, from + reach * hit->fraction, FromBox2D(hit->normal),
+               distance};
+  }
+  return nearest;
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec2 center, Vec2 size, LayerMask layers) {
+  return Overlapping(Shape::Box, center, size, layers);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+  return Overlapping(Shape::Circle, center, {2 * radius, 2 * radius}, layers);
+}
+
+bool Physics::Overlap(const Collider& a, const Collider& b) {
+  const auto placed = [](const Collider& c) {
+    return Geometry(ShapeRecipe::Of(c, c.object().ToWorld()));
+  };
+  return placed(a).Overlaps({}, placed(b), {});
+}
+
+void phases::StepPhysics() { world->Step(Clock::Delta()); }
+
+}  // namespace piying

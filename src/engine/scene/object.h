@@ -1,0 +1,283 @@
+// The scene tree: objects, which have a place, and components, which give them behaviour.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/data/fields.h"
+#include "engine/scene/routine.h"
+
+namespace piying {
+
+class Collider;
+class Object;
+class Operations;
+struct Collision;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+
+  Object& object() const { return *object_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an active object.
+  bool Running() const { return running_; }
+
+  // Runs `routine` at once to its first wait. It ends when the object is deactivated.
+  RoutineHandle Start(Routine routine);
+  void StopAllRoutines();
+
+  // The fields that content sets and instantiating copies.
+  virtual void Describe(Fields&) {}
+  // The operations that clips and event lists may call by name.
+  virtual void Expose(Operations&) {}
+  // Called on a freshly loaded template; throws if the component does not fit its object.
+  virtual void Validate() const {}
+
+ protected:
+  // The engine's own components wake before the game's, whose hooks may use them at once.
+  struct WakesFirst {};
+  explicit Component(WakesFirst) : wakesFirst_(true) {}
+
+  // Once, when the object is first active, with all fields set.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  // Once, early in the first frame that finds the component running, before any per-frame hook.
+  virtual void OnStart() {}
+  virtual void OnDisable() {}
+  // Only if OnCreate ran. Shutting down runs no hooks at all.
+  virtual void OnDestroy() {}
+  virtual void OnFocus(bool /*focused*/) {}
+
+  // Contacts of the colliders on this object, and of all colliders of a body on this object.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  // True for a hitbox, whose shapes are its children.
+  virtual bool HearsChildColliders() const { return false; }
+
+ private:
+  friend class Contacts;
+  friend class Object;
+  friend class Stage;
+  friend class TreeBuilder;
+
+  enum FrameHook { kStep, kFrame, kAfterFrame, kFrameHooks };
+
+  // Before each physics step; every frame; after every frame. A component that does not override
+  // one is struck off its list at the first call, which is why no subclass may call these.
+  virtual void OnStep() { wants_[kStep] = false; }
+  virtual void OnFrame() { wants_[kFrame] = false; }
+  virtual void AfterFrame() { wants_[kAfterFrame] = false; }
+
+  // Runs whichever hooks the component's state calls for. Safe to repeat and to re-enter.
+  void Settle();
+
+  Object* object_ = nullptr;
+  std::string label_;  // tells components of one type apart in content: "Collider#feet"
+  std::vector<RoutineHandle> routines_;
+  bool wakesFirst_ = false, enabled_ = true, created_ = false, running_ = false, started_ = false;
+  bool wants_[kFrameHooks] = {true, true, true};
+  bool listed_[kFrameHooks] = {};
+};
+
+// The canvas, in canvas units, y up from the lower left corner.
+inline constexpr Rect kCanvas{{0, 0}, {1920, 1080}};
+
+// An interface object's rectangle. The anchors are fractions of the parent's rectangle (of the
+// canvas, for the outermost one); `size` is added to the space between them; the object's position
+// is its pivot's offset from them.
+struct Frame {
+  Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, size;
+};
+
+enum class Search { ActiveOnly, Everything };
+
+class Object final : public Tracked {
+ public:
+  static Ref<Object> Create(std::string name, const Ref<Object>& parent = {});
+  Object() = default;
+  Object(const Object&) = delete;
+
+  // Takes effect at the end of the frame: disable hooks, then destroy hooks, children included.
+  void Destroy();
+  void DestroyAfter(float seconds);
+  // The whole tree this object is in survives scene loads.
+  void KeepAcrossScenes();
+
+  bool ActiveSelf() const { return activeSelf_; }
+  // Itself and all its ancestors. Never true in a template.
+  bool Active() const { return active_; }
+  void SetActive(bool active);
+
+  // Empty at the top of a scene.
+  Ref<Object> Parent() const;
+  // Keeps the object where it is in the world.
+  void SetParent(const Ref<Object>& parent);
+  std::vector<Ref<Object>> Children() const;
+  // A descendant by names, "Model/Hand"; inactive ones too. "." is the object itself.
+  Ref<Object> Find(std::string_view path) const;
+  // Names from the top of the tree, for messages.
+  std::string Path() const;
+
+  Vec2 LocalPosition() const { return position_; }
+  void SetLocalPosition(Vec2 position);
+  // In the world, or on the canvas for an interface object.
+  Vec2 Position() const { return ToWorld().origin; }
+  void SetPosition(Vec2 position);
+  float LocalRotation() const { return rotation_; }
+  void SetLocalRotation(float degrees);
+  // A turn about the vertical axis, which shows the flat object edge-on at 90 degrees.
+  float Yaw() const { return yaw_; }
+  void SetYaw(float degrees);
+  // A negative x mirrors the object with its children, anchors and colliders.
+  Vec2 LocalScale() const { return scale_; }
+  void SetLocalScale(Vec2 scale);
+  // The product of the scales up the tree.
+  Vec2 WorldScale() const;
+  const Affine& ToWorld() const;
+
+  const std::optional<Frame>& frame() const { return frame_; }
+  void SetFrame(const Frame& frame);
+  // The frame's rectangle, around the object's own origin.
+  Rect Bounds() const;
+
+  // T may be any base class or interface. Lookups come back empty when nothing matches.
+  template <class T>
+  Ref<T> Get() const {
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return {};
+  }
+  // This object first, then depth first.
+  template <class T>
+  std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
+    std::vector<Ref<T>> matches;
+    for (Component* component : ComponentsBelow(search)) {
+      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+    }
+    return matches;
+  }
+  template <class T>
+  Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
+    const auto matches = GetAllInChildren<T>(search);
+    return matches.empty() ? nullptr : matches.front();
+  }
+  // This object first.
+  template <class T>
+  Ref<T> GetInParents() const {
+    for (const Object* object = this; object; object = object->parent_) {
+      if (auto match = object->Get<T>()) return match;
+    }
+    return {};
+  }
+  // On an active object, the creation and enable hooks have run when this returns.
+  template <class T>
+  Ref<T> Add() {
+    auto component = std::make_unique<T>();
+    Ref<T> added = component.get();
+    Attach(std::move(component)).Settle();
+    return added;
+  }
+
+  // For walks that change nothing.
+  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  std::string name, tag;
+  // The physics layer, 0 to 31.
+  int layer = 0;
+  // An index into the settings' draw layers; children that name none inherit it.
+  std::optional<int> drawLayer;
+  // Everything below this object sorts by this object's y, as one figure.
+  bool feet = false;
+  // Added to the y that a sprite sorts by, down the tree: a lower z is drawn in front.
+  float z = 0;
+
+ private:
+  friend class Stage;
+  friend class TreeBuilder;
+
+  Component& Attach(std::unique_ptr<Component> component);
+  Object& Adopt(std::unique_ptr<Object> child);
+  std::unique_ptr<Object> Detach();
+  std::vector<Component*> ComponentsBelow(Search search) const;
+  // Brings `active_` in line with the tree, and runs the hooks that follow from that.
+  void RefreshActivity();
+  void MarkActivity(std::vector<Component*>& changed);
+  static void SettleAll(std::vector<Component*> changed);
+  // The point in the parent's space that the local position is measured from.
+  Vec2 AnchorPoint() const;
+  Rect ParentBounds() const;
+  void Moved();
+
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec2 position_, scale_{1, 1};
+  float rotation_ = 0, yaw_ = 0;
+  std::optional<Frame> frame_;
+  mutable Affine toWorld_;
+  mutable bool moved_ = true;
+  bool activeSelf_ = true, active_ = false, kept_ = false, dying_ = false;
+};
+
+// The nameless parent of everything in the world.
+Object& WorldRoot();
+
+// The first active component of a type, in any scene.
+template <class T>
+Ref<T> FindInWorld() {
+  return WorldRoot().GetInChildren<T>();
+}
+
+// How content points at things: a path of names whose first is looked for among the object's
+// children, then among its parent's, and so on up. "." is the object, ".." its parent, and
+// "path#label" picks among components of one type.
+Object& ResolveObject(const Value& path, const Reading& reading);
+Component& ResolveComponent(const Value& path, const Reading& reading, const std::type_info& type,
+                            bool (*matches)(Component&));
+
+// While a tree is being copied: which copy stands for which original.
+class Twins {
+ public:
+  void Add(const Tracked& original, Tracked& copy) { pairs_.emplace_back(&original, &copy); }
+  void Seal();
+  // What lies outside the copied tree stands for itself.
+  template <class T>
+  Ref<T> Of(const Ref<T>& original) const {
+    Tracked* copy = Find(dynamic_cast<const Tracked*>(original.Get()));
+    return copy ? Ref<T>(dynamic_cast<T*>(copy)) : original;
+  }
+
+ private:
+  Tracked* Find(const Tracked* original) const;
+  std::vector<std::pair<const Tracked*, Tracked*>> pairs_;
+};
+
+template <class T>
+struct Codec<Ref<T>> {
+  static void Read(const Value& value, Ref<T>& field, const Reading& reading) {
+    if (value.Is(Value::Kind::Null)) {
+      field = nullptr;
+    } else if constexpr (std::is_same_v<T, Object>) {
+      field = &ResolveObject(value, reading);
+    } else {
+      const auto matches = [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; };
+      field = dynamic_cast<T*>(&ResolveComponent(value, reading, typeid(T), matches));
+    }
+  }
+  static void Copy(const Ref<T>& from, Ref<T>& to, const Twins& twins) { to = twins.Of(from); }
+};
+
+}  // namespace piying

@@ -1,0 +1,26 @@
+// The running program, and the device under it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace piying::Application {
+
+const char* Version();
+// The frame runs to its end first.
+void Quit();
+// A run without a window always has the focus.
+bool HasFocus();
+// A setting that the command line overrides.
+std::optional<std::string> Option(const std::string& name);
+// Opens the settings' link of that name in the browser, if it is an http or https address.
+void OpenLink(const std::string& name);
+void SetVerticalSync(bool on);
+float DrawnFramesPerSecond();
+
+bool IsTouchDevice();
+std::string DeviceModel();
+std::string DeviceName();
+std::string DeviceType();
+
+}  // namespace piying::Application

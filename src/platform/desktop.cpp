@@ -1,0 +1,151 @@
+#include "platform/desktop.h"
+
+#include <sys/utsname.h>
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/canvas/controls.h"
+#include "engine/core/log.h"
+#include "platform/devices.h"
+#include "platform/speakers.h"
+#include "platform/window.h"
+
+namespace piying::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Time = std::chrono::steady_clock;
+
+constexpr auto kFrameTime = std::chrono::nanoseconds(1s) / 60;
+// A frame this nearly due runs now, so a display that paces us at 60 Hz gets one for each picture.
+constexpr auto kSlack = 2ms;
+// A machine that cannot keep up with this many frames to a picture runs the game slower instead.
+constexpr int kMostFramesPerPicture = 5;
+
+class Desktop final : public Host {
+ public:
+  void Open(const WindowOptions& options) {
+    window_.emplace(options);
+    speakers_.emplace();
+    gamepadSystem_.emplace(SDL_INIT_GAMECONTROLLER);
+  }
+
+  void Run(Engine& engine) {
+    for (auto due = Time::now(); Poll(engine);) {
+      for (int frames = 0; frames == 0 || due <= Time::now() + kSlack; ++frames) {
+        if (frames == kMostFramesPerPicture) {
+          due = Time::now();
+          break;
+        }
+        engine.Step();
+        if (engine.QuitRequested()) return;
+        due += kFrameTime;
+      }
+      window_->Show(engine.Draw());
+      CountPicture();
+      ListenForTyping();
+      std::this_thread::sleep_until(due - kSlack / 2);
+    }
+  }
+
+  void Play(const SoundCommand& command) override { speakers_->Play(command); }
+  Bitmap Render(const DrawList& list) override { return window_->Render(list); }
+  void SetVerticalSync(bool on) override { window_->SetVerticalSync(on); }
+  float DrawnFramesPerSecond() const override { return picturesPerSecond_; }
+
+  void OpenUrl(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0)
+      ReportFault(Format("cannot open {}: {}", url, SDL_GetError()));
+  }
+
+  DeviceInfo Device() const override {
+    utsname system{};
+    uname(&system);
+    return {Format("{} {}", system.sysname, system.machine), system.nodename};
+  }
+
+ private:
+  // False when the window is being closed.
+  bool Poll(Engine& engine) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) return false;
+      if (event.type == SDL_CONTROLLERDEVICEADDED)
+        gamepads_.emplace_back(SDL_GameControllerOpen(event.cdevice.which));
+      if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        std::erase_if(gamepads_, [](const auto& gamepad) {
+          return !SDL_GameControllerGetAttached(gamepad.get());
+        });
+      }
+      for (DeviceEvent& translated : Translate(event, window_->Size()))
+        engine.Post(std::move(translated));
+    }
+    return true;
+  }
+
+  // Only while a field wants it: an input method would swallow the keys that fight.
+  static void ListenForTyping() {
+    const Ref<Object> selected = Interface::Selected();
+    const bool wanted = selected && selected->Get<InputField>();
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive()))
+      wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+
+  void CountPicture() {
+    ++pictures_;
+    const std::chrono::duration<float> counted = Time::now() - countingSince_;
+    if (counted < 500ms) return;
+    picturesPerSecond_ = static_cast<float>(std::exchange(pictures_, 0)) / counted.count();
+    countingSince_ = Time::now();
+  }
+
+  std::optional<Window> window_;
+  std::optional<Speakers> speakers_;
+  std::optional<Subsystem> gamepadSystem_;
+  std::vector<Owned<SDL_GameController, SDL_GameControllerClose>> gamepads_;
+  Time::time_point countingSince_ = Time::now();
+  int pictures_ = 0;
+  float picturesPerSecond_ = 60;
+};
+
+}  // namespace
+
+void Play(BootOptions boot, const WindowOptions& window) {
+  Desktop desktop;
+  boot.host = &desktop;
+  Engine engine(std::move(boot));
+  engine.Preload();
+  desktop.Open(window);
+  engine.OpenScene(window.scene);
+  desktop.Run(engine);
+}
+
+std::string UserDataFolder() {
+  const Owned<char, SDL_free> folder(Checked(
+      SDL_GetPrefPath("", "piying"), "there is no folder to save in; give one with --data-dir"));
+  return folder.get();
+}
+
+// Programs lie in build/<preset>/, and still find their content when the checkout has been moved.
+std::string ContentFolder() {
+  const Owned<char, SDL_free> program(SDL_GetBasePath());
+  const auto beside =
+      (std::filesystem::path(program ? program.get() : "") / "../../content").lexically_normal();
+  std::error_code error;
+  return std::filesystem::is_directory(beside, error) ? beside.string() : PIYING_CONTENT;
+}
+
+std::optional<Vec2i> ParseSize(std::string_view text) {
+  const auto side = [](std::string_view digits, int least) {
+    int value = 0;
+    const bool whole = std::from_chars(digits.begin(), digits.end(), value).ptr == digits.end();
+    return whole && value >= least && value <= 7680 ? value : 0;
+  };
+  const auto sides = Split(text, 'x');
+  const Vec2i size{side(sides.front(), 320), side(sides.back(), 180)};
+  return sides.size() == 2 && size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+}  // namespace piying::platform

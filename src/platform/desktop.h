@@ -1,0 +1,27 @@
+// Plays the game in a window, with sound and devices.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace piying::platform {
+
+struct WindowOptions {
+  std::string title;
+  Vec2i size{1280, 720};
+  bool fullscreen = false;
+  // The scene to open, if not the settings' first.
+  std::string scene = {};
+};
+
+// Returns when the player quits. Throws, before any window is shown, if content or the font is
+// broken or there is no display.
+void Play(BootOptions boot, const WindowOptions& window);
+
+// The user's own data folder.
+std::string UserDataFolder();
+// The content of the checkout that this program was built in.
+std::string ContentFolder();
+// "1280x720"; empty for anything that no window could be.
+std::optional<Vec2i> ParseSize(std::string_view text);
+
+}  // namespace piying::platform

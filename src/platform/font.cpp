@@ -1,0 +1,81 @@
+#include "platform/font.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/text.h"
+
+namespace piying::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFiles[] = {"LXGWWenKai-Regular.ttf", "LXGWWenKai-Bold.ttf"};
+constexpr int kMeasuringSize = 200;
+
+std::string Variable(const char* name, const std::string& otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : otherwise;
+}
+
+// In the desktop's font folders, the user's own first.
+std::string Locate(const char* name) {
+  const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") +
+                              ":" + Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+  for (const std::string_view folder : Split(folders, ':')) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(
+             fs::path(folder) / "fonts", fs::directory_options::skip_permission_denied, error),
+         end;
+         entry != end; entry.increment(error)) {
+      if (entry->path().filename() == name) return entry->path();
+    }
+  }
+  throw std::runtime_error(
+      Format("the font {} is not installed (on Debian it is in fonts-lxgw-wenkai)", name));
+}
+
+}  // namespace
+
+Font::Font() {
+  const std::string files[] = {Locate(kFiles[0]), Locate(kFiles[1])};
+  if (TTF_Init() != 0) ThrowSdlError("cannot start drawing text");
+  for (const int bold : {0, 1}) {
+    faces_[bold].reset(Checked(TTF_OpenFont(files[bold].c_str(), kMeasuringSize),
+                               "cannot read the font " + files[bold]));
+    TTF_SetFontHinting(faces_[bold].get(), TTF_HINTING_NONE);
+  }
+}
+
+Font::~Font() {
+  for (auto& face : faces_) face.reset();
+  TTF_Quit();
+}
+
+TTF_Font& Font::Face(bool bold, int size, int outline) {
+  TTF_SetFontSize(faces_[bold].get(), size);
+  TTF_SetFontOutline(faces_[bold].get(), outline);
+  return *faces_[bold];
+}
+
+float Font::WidthOf(char32_t code, bool bold) {
+  const auto [entry, fresh] = widths_.try_emplace({code, bold});
+  if (int advance = 0; fresh) {
+    TTF_GlyphMetrics32(&Face(bold, kMeasuringSize, 0), code, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
+    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+const Raster* Font::RasterOf(const Glyph& glyph) {
+  const auto [entry, fresh] = rasters_.try_emplace(glyph);
+  if (fresh) {
+    const OwnedSurface surface(TTF_RenderGlyph32_Blended(
+        &Face(glyph.bold, glyph.size, glyph.outline), glyph.code, {255, 255, 255, 255}));
+    if (surface) entry->second.emplace(ToBitmap(*surface));
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
+}  // namespace piying::platform

@@ -1,0 +1,122 @@
+#include "platform/painter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/canvas/text_layout.h"
+
+namespace piying::platform {
+namespace {
+
+constexpr float kLargestRaster = 8192;
+// Maps stay loaded when the hero leaves them. Their large rasters need not: they are made again
+// behind the mask when he comes back.
+constexpr int kLargePixels = 128 * 128, kPaintingsKeptUnused = 120;
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.min, rect.At({1, 0}), rect.Max(), rect.At({0, 1})};
+}
+
+void FillIfSeen(Surface& surface, const Stamp& stamp) {
+  Vec2 low{INFINITY, INFINITY}, high = -low;
+  for (const Vec2 corner : stamp.polygon) {
+    const Vec2 at = stamp.toSurface(corner);
+    if (!std::isfinite(at.x + at.y)) return;
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  const Vec2i size = surface.Size();
+  if (high.x > 0 && high.y > 0 && low.x < static_cast<float>(size.x) &&
+      low.y < static_cast<float>(size.y))
+    surface.Fill(stamp);
+}
+
+}  // namespace
+
+void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
+  if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) {
+    kept_.clear();
+    font_.DropRasters();
+  }
+  ++paintings_;
+  std::erase_if(kept_, [&](const auto& entry) {
+    const auto& [picture, raster, lastUsed] = entry.second;
+    return !picture || (raster.size().x * raster.size().y > kLargePixels &&
+                        paintings_ - lastUsed > kPaintingsKeptUnused);
+  });
+
+  surface.Clear(list.background);
+  const Affine toSurface =
+      Affine::Place({0, static_cast<float>(surface.Size().y)}, 0, {pixelsPerUnit, -pixelsPerUnit});
+  for (const Mark& mark : list.marks) {
+    std::visit([&](const auto& kind) { Paint(kind, toSurface, surface); }, mark);
+  }
+}
+
+Bitmap Painter::Render(const DrawList& list, Vec2i size, float pixelsPerUnit) {
+  Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * size.y)};
+  MemorySurface surface(bitmap);
+  Paint(list, surface, pixelsPerUnit);
+  return bitmap;
+}
+
+// Made when the picture is first listed, seen or not, so that scrolling never waits for one.
+const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
+  const auto pixels = [](float wanted) {
+    return static_cast<int>(Clamp(std::ceil(wanted - 0.05f), 1.f, kLargestRaster));
+  };
+  const Vec2 wanted = picture.box().size * detail * pixelsPerUnit_;
+  const Vec2i size =
+      picture.bitmap() ? picture.bitmap()->size : Vec2i{pixels(wanted.x), pixels(wanted.y)};
+  const std::tuple key(&picture, size.x, size.y);
+  auto found = kept_.find(key);
+  if (found == kept_.end())
+    found = kept_.emplace(key, Kept{&picture, Raster(Rasterise(picture, size)), 0}).first;
+  found->second.lastUsed = paintings_;
+  return found->second.raster;
+}
+
+void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
+  const Raster* raster = patch.picture ? &RasterOf(*patch.picture, patch.detail) : nullptr;
+  const Affine toRaster =
+      raster ? Affine::Between(patch.picture->box(), raster->Whole()) : Affine{};
+  const bool whole = raster && patch.outline.empty() && patch.source == patch.picture->box();
+
+  std::vector<Vec2> polygon;
+  for (const Vec2 corner : patch.outline) polygon.push_back(toRaster(corner));
+  if (polygon.empty()) {
+    Rect area{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
+    if (raster && !whole) area = raster->Trimmed(area);
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    std::ranges::copy(CornersOf(area), std::back_inserter(polygon));
+  }
+  FillIfSeen(surface, {raster, polygon, toSurface * patch.toCanvas * toRaster.Inverse(),
+                       patch.color, patch.blending, patch.silhouette, whole});
+}
+
+void Painter::Paint(const Label& label, const Affine& toSurface, Surface& surface) {
+  const TextStyle& style = label.style;
+  const auto glyphs =
+      LayOut(label, [&](char32_t code, bool bold) { return font_.WidthOf(code, bold); });
+  const int size = std::max(RoundToInt(style.size * pixelsPerUnit_), 1);
+
+  const auto pass = [&](int outline) {
+    for (const PlacedGlyph& glyph : glyphs) {
+      const Raster* raster = font_.RasterOf({glyph.code, glyph.bold, size, outline});
+      if (!raster) continue;
+      const Affine place =
+          Affine::Place(glyph.position, 0, Vec2{1, -1} / pixelsPerUnit_) *
+          Affine::Move({static_cast<float>(-outline), -raster->Whole().size.y / 2});
+      FillIfSeen(surface,
+                 {.raster = raster,
+                  .polygon = CornersOf(raster->Whole()),
+                  .toSurface = toSurface * label.toCanvas * place,
+                  .color = outline > 0 ? style.outlineColor.Faded(glyph.color.a) : glyph.color,
+                  .whole = true});
+    }
+  };
+  if (style.outlineWidth > 0) pass(std::max(RoundToInt(style.outlineWidth * pixelsPerUnit_), 1));
+  pass(0);
+}
+
+}  // namespace piying::platform

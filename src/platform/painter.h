@@ -1,0 +1,34 @@
+// Puts a draw list on a surface, and keeps the rasters that takes.
+#pragma once
+
+#include <map>
+
+#include "platform/font.h"
+#include "platform/surface.h"
+
+namespace piying::platform {
+
+class Painter {
+ public:
+  // The canvas's origin goes to the surface's lower left corner.
+  void Paint(const DrawList& list, Surface& surface, float pixelsPerUnit);
+  Bitmap Render(const DrawList& list, Vec2i size, float pixelsPerUnit);
+
+ private:
+  struct Kept {
+    Ref<const Picture> picture;
+    Raster raster;
+    int lastUsed;
+  };
+
+  void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
+  void Paint(const Label& label, const Affine& toSurface, Surface& surface);
+  const Raster& RasterOf(const Picture& picture, Vec2 detail);
+
+  Font font_;
+  std::map<std::tuple<const Picture*, int, int>, Kept> kept_;
+  float pixelsPerUnit_ = 0;
+  int paintings_ = 0;
+};
+
+}  // namespace piying::platform

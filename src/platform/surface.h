@@ -1,0 +1,82 @@
+// Something to draw on. Everything the game shows comes down to one operation, filling a convex
+// polygon, so there can be two small implementations: for a graphics card, and for none.
+#pragma once
+
+#include <span>
+
+#include "engine/drawing/draw_list.h"
+#include "platform/raster.h"
+
+namespace piying::platform {
+
+struct Stamp {
+  const Raster* raster;           // null for plain colour
+  std::span<const Vec2> polygon;  // in the raster's pixels
+  Affine toSurface;               // to the surface's pixels, y down
+  Color color;
+  Blending blending = Blending::Normal;
+  bool silhouette = false;
+  bool whole = false;  // the polygon is all of the raster
+};
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+  virtual Vec2i Size() const = 0;
+  virtual void Clear(Color color) = 0;
+  virtual void Fill(const Stamp& stamp) = 0;
+};
+
+// Draws into memory, fast enough to play on: scenery is rasterised at the very size it is shown, so
+// most of a frame is rows that are copied or blended without filtering.
+class MemorySurface final : public Surface {
+ public:
+  // `stride` is in pixels.
+  MemorySurface(std::uint32_t* pixels, Vec2i size, int stride)
+      : pixels_(pixels), size_(size), stride_(stride) {}
+  explicit MemorySurface(Bitmap& bitmap)
+      : MemorySurface(bitmap.pixels.data(), bitmap.size, bitmap.size.x) {}
+
+  Vec2i Size() const override { return size_; }
+  void Clear(Color color) override;
+  void Fill(const Stamp& stamp) override;
+
+ private:
+  std::uint32_t* RowAt(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+  void Copy(const Stamp& stamp);
+  void Map(const Stamp& stamp);
+
+  std::uint32_t* pixels_;
+  Vec2i size_;
+  int stride_;
+  std::vector<std::uint32_t> scratch_ = std::vector<std::uint32_t>(static_cast<size_t>(size_.x));
+};
+
+// Draws into a renderer's viewport. The renderer must outlive the rasters it has drawn.
+class RendererSurface final : public Surface {
+ public:
+  RendererSurface(SDL_Renderer& renderer, const SDL_Rect& viewport)
+      : renderer_(renderer), viewport_(viewport) {}
+
+  Vec2i Size() const override { return {viewport_.w, viewport_.h}; }
+  void Clear(Color color) override;
+  void Fill(const Stamp& stamp) override;
+
+ private:
+  SDL_Texture* TextureOf(const Raster& raster, bool silhouette) const;
+
+  SDL_Renderer& renderer_;
+  SDL_Rect viewport_;
+};
+
+// 0xAARRGGBB, premultiplied. Light that is added has no alpha: blended as usual, it hides nothing.
+inline std::uint32_t Premultiplied(Color color, Blending blending = Blending::Normal) {
+  const float alpha = Clamp01(color.a);
+  const auto channel = [&](float value) {
+    return static_cast<std::uint32_t>(RoundToInt(Clamp01(value) * alpha * 255));
+  };
+  return channel(blending == Blending::Add ? 0 : 1) << 24 | channel(color.r) << 16 |
+         channel(color.g) << 8 | channel(color.b);
+}
+
+}  // namespace piying::platform

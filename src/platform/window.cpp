@@ -1,0 +1,100 @@
+#include "platform/window.h"
+
+#include <filesystem>
+
+#include "engine/scene/object.h"
+#include "platform/devices.h"
+
+namespace piying::platform {
+namespace {
+
+constexpr Vec2i kSmallest{320, 180};
+
+// Naming a driver in SDL_RENDER_DRIVER settles the question.
+bool HasGraphicsCard() {
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
+    return std::string_view(driver) != "software";
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+  std::error_code error;
+  for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/dxg"}) {
+    if (std::filesystem::exists(device, error)) return true;
+  }
+  return false;
+}
+
+// Finding no display, SDL falls back on drivers that show nothing, and calls that success.
+bool ShowsNothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  if (!video_.emplace(SDL_INIT_VIDEO) || ShowsNothing()) {
+    throw std::runtime_error(
+        "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+  }
+  const bool accelerated = HasGraphicsCard();
+  if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(
+      Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags),
+              "cannot open a window"));
+  SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
+  if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+}
+
+Vec2i Window::Size() const {
+  Vec2i size;
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+void Window::Paint(const DrawList& list, Surface& surface) {
+  shown_ = surface.Size();
+  painter_.Paint(list, surface, static_cast<float>(shown_.y) / kCanvas.size.y);
+}
+
+void Window::Show(const DrawList& list) {
+  if (!renderer_) return ShowFromMemory(list);
+  Vec2i pixels;
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
+  RendererSurface surface(*renderer_, Letterbox(pixels));
+  Paint(list, surface);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Window::ShowFromMemory(const DrawList& list) {
+  SDL_Surface& screen = *Checked(SDL_GetWindowSurface(window_.get()), "cannot draw in the window");
+  SDL_Rect box = Letterbox({screen.w, screen.h});
+  if (box.x < 0 || box.y < 0) return;
+  if (box.w != screen.w || box.h != screen.h)
+    SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, 0, 0, 0));
+
+  const Uint32 format = screen.format->format;
+  const bool direct = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+  const OwnedSurface copy(
+      direct ? nullptr
+             : Checked(SDL_ConvertSurfaceFormat(&screen, SDL_PIXELFORMAT_XRGB8888, 0),
+                       "cannot draw in the window"));
+  SDL_Surface& target = direct ? screen : *copy;
+  const int stride = target.pitch / 4;
+  MemorySurface surface(static_cast<std::uint32_t*>(target.pixels) + box.y * stride + box.x,
+                        {box.w, box.h}, stride);
+  Paint(list, surface);
+  if (!direct) SDL_BlitSurface(&target, nullptr, &screen, nullptr);
+  SDL_UpdateWindowSurface(window_.get());
+}
+
+Bitmap Window::Render(const DrawList& list) {
+  return painter_.Render(list, shown_, static_cast<float>(shown_.y) / kCanvas.size.y);
+}
+
+void Window::SetVerticalSync(bool on) {
+  if (renderer_) SDL_RenderSetVSync(renderer_.get(), on);
+}
+
+}  // namespace piying::platform

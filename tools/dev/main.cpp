@@ -1,0 +1,85 @@
+// piying-dev: the developers' tool, on the game's own engine and content. It needs no display, and
+// never touches the user's save.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "dev/commands.h"
+#include "engine/core/log.h"
+#include "game/types.h"
+#include "platform/desktop.h"
+#include "platform/offscreen.h"
+
+int main(int argc, char** argv) {
+  using namespace piying;
+  BootOptions boot{.content = {}, .registerTypes = RegisterTypes};
+  std::string size = "1280x720";
+  std::function<void(Engine&)> command;
+
+  CLI::App app("Checks and pictures for the developers of 皮影西游.", "piying-dev");
+  app.require_subcommand(1)->fallthrough();
+  app.option_defaults()->always_capture_default();
+  app.add_option("--content", boot.content, "Look for content here first")
+      ->check(CLI::ExistingDirectory)
+      ->allow_extra_args(false);
+  app.add_option("--seed", boot.seed, "Seeds all randomness");
+
+  app.add_subcommand("check", "Load all content and report what is wrong with it")->callback([&] {
+    command = [](Engine&) { dev::CheckContent(); };
+  });
+
+  dev::ShotOptions shot;
+  CLI::App* shotCommand = app.add_subcommand("shot", "Run a scene for some frames and write a PNG");
+  shotCommand->add_option("--scene", shot.scene, "The scene, if not the game's first");
+  shotCommand->add_option("--frames", shot.frames, "Frames to run")->check(CLI::NonNegativeNumber);
+  shotCommand->add_option("--size", size, "The picture's size")
+      ->type_name("WxH")
+      ->check([](const std::string& text) {
+        const auto parsed = platform::ParseSize(text);
+        return parsed && parsed->x * 9 == parsed->y * 16 ? ""
+                                                         : "expected a 16:9 size such as 1280x720";
+      });
+  shotCommand->add_option("--out", shot.out, "The PNG to write")->required();
+  shotCommand->callback([&] { command = [&](Engine& engine) { dev::TakeShot(engine, shot); }; });
+
+  dev::SheetOptions sheet;
+  std::vector<float> area;
+  CLI::App* sheetCommand =
+      app.add_subcommand("sheet", "Draw a character's clips, with hitboxes, as a contact sheet");
+  sheetCommand->add_option("template", sheet.subject, "The character's template, such as Player")
+      ->required();
+  sheetCommand->add_option("--clips", sheet.clips, "Only these clips")->delimiter(',');
+  sheetCommand->add_option("--frames", sheet.frames, "Pictures of each clip")
+      ->check(CLI::Range(1, 32));
+  sheetCommand
+      ->add_option("--area", area, "What each shows, in world units: left,bottom,width,height")
+      ->delimiter(',')
+      ->expected(4);
+  sheetCommand->add_option("--cell", sheet.cellWidth, "The width of each, in pixels")
+      ->check(CLI::Range(32, 2048));
+  sheetCommand->add_option("--out", sheet.out, "The PNG to write")->required();
+  sheetCommand->callback([&] {
+    if (!area.empty()) sheet.area = {{area[0], area[1]}, {area[2], area[3]}};
+    const Vec2 shape = sheet.area.size;
+    if (!(shape.x > 0 && shape.y > shape.x / 8 && shape.y < shape.x * 8)) {
+      throw CLI::ValidationError(
+          "--area", "expected a width and a height above 0, neither 8 times the other");
+    }
+    command = [&](Engine&) { dev::MakeSheet(sheet); };
+  });
+
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    platform::Offscreen screen(*platform::ParseSize(size));
+    boot.host = &screen;
+    boot.content.push_back(platform::ContentFolder());
+    Engine engine(std::move(boot));
+    Log::SetEnabled(false);
+    command(engine);
+    if (const size_t faults = TakeFaults().size())
+      throw std::runtime_error(Format("{} fault(s)", faults));
+  } catch (const std::exception& error) {
+    std::cerr << "piying-dev: " << error.what() << '\n';
+    return 1;
+  }
+}
