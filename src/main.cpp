@@ -1,5 +1,6 @@
 // piying: the game.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -23,7 +24,13 @@ int main(int argc, char** argv) {
         return platform::ParseSize(text) ? ""
                                          : "expected a size such as 1280x720, at least 320x180";
       });
-  app.add_option("--data-dir", dataFolder, "Keep the save and the settings here")->type_name("DIR");
+  app.add_option("--data-dir", dataFolder, "Keep the save and the settings here")
+      ->type_name("DIR")
+      ->check([](const std::string& folder) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return error ? "cannot use " + folder + ": " + error.message() : "";
+      });
   app.add_option("--layout", layout, "The screen layout")->check(CLI::IsMember({"touch", "pc"}));
   app.add_flag("--test-panel", testPanel, "Offer the developers' test panel");
   app.add_flag("--log", log, "Write the game's log to standard error");

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/settings.h"
+#include "engine/drawing/backdrop.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/particles.h"
 #include "engine/drawing/sprite.h"
@@ -32,7 +33,8 @@ struct Boot {
 Global<Boot> boot;
 
 void RegisterEngineTypes() {
-  Registry::Add<Body, Collider, Animator, AudioSource, Camera, Sprite, Particles, Trail>();
+  Registry::Add<Body, Collider, Animator, AudioSource>();
+  Registry::Add<Camera, Sprite, Backdrop, Tint, Particles, Trail>();
   Registry::Add<Canvas, CanvasGroup, Image, Text, Layout, Button, Toggle, Slider, InputField,
                 Stick>();
   Registry::AddAsset<Puppet>("puppets/");

@@ -26,6 +26,11 @@ void Vix_EventManager::Trigger(int eventID, const Vix_EventArgs* args) {
   if (const auto found = Dict_Events.find(eventID); found != Dict_Events.end()) found->second(args);
 }
 
+void Dispatch(int eventID, std::unique_ptr<Vix_EventArgs> record) {
+  const std::shared_ptr<Vix_EventArgs> shared = std::move(record);
+  Vix_EventManager::Instance()->Trigger(eventID, shared.get());
+}
+
 // FNV-1a of the type's name.
 int EventIdOf(const std::type_info& record) {
   std::uint32_t hash = 2166136261;

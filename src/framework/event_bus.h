@@ -1,7 +1,9 @@
 // The synchronous bus on which things hear of one another without holding a reference.
 //
-//   EventArgs_上香::Subscribe(this, &UI_地图提示::F_On上香);  // takes const EventArgs_上香&, or
-//   nothing EventArgs_上香::Trigger(chapter, map, true);
+//   EventArgs_上香::Subscribe(this, &UI_地图提示::F_On上香);
+//   EventArgs_上香::Trigger(chapter, map, true);
+//
+// A handler takes a const reference to the record, or nothing.
 #pragma once
 
 #include <map>
@@ -34,6 +36,7 @@ class Vix_EventManager final : public Vix_MonoSingleton<Vix_EventManager> {
 };
 
 int EventIdOf(const std::type_info& record);
+void Dispatch(int eventID, std::unique_ptr<Vix_EventArgs> record);
 
 // The base of each record type R, which gives it its id and typed access to the bus.
 template <class R>
@@ -54,9 +57,9 @@ class EventRecord : public Vix_EventArgs {
   // Sends a fresh record, after `fill` has set its fields.
   template <class Fill>
   static void Raise(Fill fill) {
-    const auto record = std::make_shared<R>();
-    fill(*record);
-    Vix_EventManager::Instance()->Trigger(_EventID, record.get());
+    std::unique_ptr<Vix_EventArgs> record(new R);
+    fill(static_cast<R&>(*record));
+    Dispatch(_EventID, std::move(record));
   }
 
  private:

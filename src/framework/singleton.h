@@ -8,27 +8,28 @@
 namespace piying {
 inline namespace Vix {
 
+// The live one of a type.
+class SingletonSlot {
+ public:
+  // The registered one; else one that is active in a scene; else a new one on a new object.
+  Component& FindOrCreate(const std::type_info& type, ComponentTest test, ComponentFactory make);
+  // A second one destroys its object instead.
+  bool Register(Component& candidate);
+  Component* Registered() const { return _instance.Get(); }
+
+ private:
+  Ref<Component> _instance;
+};
+
 template <class T>
 class SingletonBase : public Component {
  protected:
-  // The registered one; else one that is active in a scene; else a new one on a new object.
   static Ref<T> FindOrCreate() {
-    if (!*_instance) _instance = FindInWorld<T>();
-    if (!*_instance) _instance = Object::Create(TypeName(typeid(T)))->template Add<T>();
-    return _instance;
+    return static_cast<T*>(&slot_->FindOrCreate(typeid(T), &IsA<T>, &MakeComponent<T>));
   }
+  bool Register() { return slot_->Register(*this); }
 
-  // A second one destroys its object instead.
-  bool Register() {
-    if (*_instance && _instance->Get() != this) {
-      object().Destroy();
-      return false;
-    }
-    _instance = Ref<T>(static_cast<T*>(this));
-    return true;
-  }
-
-  static inline Global<Ref<T>> _instance;
+  static inline Global<SingletonSlot> slot_;
 };
 
 // Kept across scenes, and made when first asked for. Every manager is one.
@@ -69,7 +70,7 @@ template <class T>
 class Vix_MonoSingleton_Low : public SingletonBase<T> {
  public:
   static Ref<T> Instance() {
-    const Ref<T> instance = SingletonBase<T>::_instance;
+    const Ref<T> instance = static_cast<T*>(SingletonBase<T>::slot_->Registered());
     if (!instance) Log::Info("改单例为空<<{0}>>", TypeName(typeid(T)));
     return instance;
   }

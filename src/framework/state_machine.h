@@ -39,7 +39,7 @@ class Vix_FSM {
   template <class Concrete, class TData, class... Args>
   bool Add(TStateName name, TData& data, Args&&... args) {
     auto state = std::make_unique<Concrete>(std::forward<Args>(args)...);
-    state->Init(data);
+    static_cast<TState&>(*state).Init(data);
     return AddState(name, std::move(state));
   }
 

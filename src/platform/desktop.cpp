@@ -116,7 +116,7 @@ void Play(BootOptions boot, const WindowOptions& window) {
   Desktop desktop;
   boot.host = &desktop;
   Engine engine(std::move(boot));
-  engine.Preload();
+  if (window.scene.empty()) engine.Preload();
   desktop.Open(window);
   engine.OpenScene(window.scene);
   desktop.Run(engine);

@@ -9,7 +9,7 @@ struct WindowOptions {
   std::string title;
   Vec2i size{1280, 720};
   bool fullscreen = false;
-  // The scene to open, if not the settings' first.
+  // A scene to show on its own, in place of the game.
   std::string scene = {};
 };
 

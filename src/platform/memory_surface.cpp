@@ -38,33 +38,45 @@ void BlendRow(Pixel* to, const Pixel* from, int count, Pixel tint) {
   if (at < count) blend(at, static_cast<size_t>(count - at) * sizeof(Pixel));
 }
 
-// Bilinear, along a line through the raster; the edge pixels go on for ever.
+// `share` is how much of `b`, out of 256.
+Quad Mix(Quad a, Quad b, Quad share) {
+  const Lanes ofB = Lanes(share | share << 16), ofA = 256 - ofB;
+  return Quad((Even(a) * ofA + Even(b) * ofB) >> 8 | ((Odd(a) * ofA + Odd(b) * ofB) & 0xff00));
+}
+
+// Each of four pixels, mixed with the one to its right.
+Quad MixAcross(const Pixel* pixels, Quad at, Quad share) {
+  using Pairs = std::uint64_t __attribute__((vector_size(16)));
+  const auto pair = [&](int i) {
+    std::uint64_t both;
+    std::memcpy(&both, pixels + at[i], sizeof both);
+    return both;
+  };
+  const Quad first = Quad(Pairs{pair(0), pair(1)}), second = Quad(Pairs{pair(2), pair(3)});
+  return Mix(__builtin_shufflevector(first, second, 0, 2, 4, 6),
+             __builtin_shufflevector(first, second, 1, 3, 5, 7), share);
+}
+
+// Bilinear, along a line through the raster; the edge pixels go on for ever. It writes whole quads.
 void SampleRow(Pixel* to, int count, const Raster& raster, Vec2 start, Vec2 step) {
-  const auto fixed = [](float value) {
-    return static_cast<std::int64_t>(Clamp(value, -1e6f, 1e6f) * 65536);
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = std::int32_t __attribute__((vector_size(16)));
+  // In 256ths of a pixel.
+  const auto along = [](Floats steps, float from, float by, int size) {
+    const Floats at = (from - 0.5f + steps * by) * 256, least{},
+                 most = least + static_cast<float>(size - 1) * 256;
+    const Floats raised = at > least ? at : least;
+    return Quad(__builtin_convertvector(raised < most ? raised : most, Ints));
   };
-  const auto spread = [](std::uint64_t p) { return (p | p << 24) & 0x00ff00ff00ff00ff; };
-  const auto mix = [](std::uint64_t a, std::uint64_t b, std::uint64_t t) {
-    return (a * (256 - t) + b * t) >> 8 & 0x00ff00ff00ff00ff;
-  };
-  const std::int64_t lastX = raster.size().x - 1, lastY = raster.size().y - 1;
-  const std::int64_t du = fixed(step.x), dv = fixed(step.y);
-  std::int64_t u = fixed(start.x - 0.5f), v = fixed(start.y - 0.5f);
-  for (int i = 0; i < count; ++i, u += du, v += dv) {
-    const std::int64_t x = std::clamp<std::int64_t>(u, 0, lastX << 16),
-                       y = std::clamp<std::int64_t>(v, 0, lastY << 16);
-    const Pixel* above = raster.Pixels(static_cast<int>(y >> 16)) + (x >> 16);
-    const Pixel* below = above + (y >> 16 < lastY ? lastX + 1 : 0);
-    const int right = x >> 16 < lastX;
-    if (above[0] == above[right] && above[0] == below[0] && above[0] == below[right]) {
-      to[i] = above[0];
-      continue;
-    }
-    const std::uint64_t across = x >> 8 & 0xff;
-    const std::uint64_t mixed =
-        mix(mix(spread(above[0]), spread(above[right]), across),
-            mix(spread(below[0]), spread(below[right]), across), y >> 8 & 0xff);
-    to[i] = static_cast<Pixel>(mixed | mixed >> 24);
+  const auto [width, height] = raster.size();
+  const Pixel* pixels = raster.Pixels(0);
+  Floats steps{0, 1, 2, 3};
+  for (int i = 0; i < count; i += 4, steps += 4) {
+    const Quad x = along(steps, start.x, step.x, width), y = along(steps, start.y, step.y, height);
+    const Quad at = (y >> 8) * width + (x >> 8);
+    const Quad mixed =
+        Mix(MixAcross(pixels, at, x & 0xff), MixAcross(pixels + width, at, x & 0xff), y & 0xff);
+    std::memcpy(to + i, &mixed, sizeof mixed);
   }
 }
 

@@ -107,10 +107,14 @@ void Painter::Paint(const Label& label, const Affine& toSurface, Surface& surfac
       const Affine place =
           Affine::Place(glyph.position, 0, Vec2{1, -1} / pixelsPerUnit_) *
           Affine::Move({static_cast<float>(-outline), -raster->Whole().size.y / 2});
+      Affine placed = toSurface * label.toCanvas * place;
+      // Between two pixels, a graphics card would blur it.
+      if (label.toCanvas.Stretch() == Vec2{1, 1})
+        placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
       FillIfSeen(surface,
                  {.raster = raster,
                   .polygon = CornersOf(raster->Whole()),
-                  .toSurface = toSurface * label.toCanvas * place,
+                  .toSurface = placed,
                   .color = outline > 0 ? style.outlineColor.Faded(glyph.color.a) : glyph.color,
                   .whole = true});
     }

@@ -7,6 +7,10 @@
 namespace piying::platform {
 
 Raster::Raster(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+  // Filtering reads the pixels to the right and below, also where it gives them no weight.
+  const size_t padded = bitmap_.pixels.size() + static_cast<size_t>(size().x) + 1;
+  bitmap_.pixels.reserve(padded);
+  bitmap_.pixels.resize(padded);
   for (int y = 0; y < size().y; ++y) {
     const std::uint32_t* pixels = Pixels(y);
     Row row{0, size().x};

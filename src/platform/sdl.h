@@ -34,7 +34,10 @@ class Subsystem {
  public:
   explicit Subsystem(Uint32 flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
   Subsystem(const Subsystem&) = delete;
-  ~Subsystem() { SDL_QuitSubSystem(flags_); }
+  ~Subsystem() {
+    SDL_QuitSubSystem(flags_);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
   explicit operator bool() const { return flags_ != 0; }
 
  private:

@@ -49,7 +49,9 @@ class MemorySurface final : public Surface {
   std::uint32_t* pixels_;
   Vec2i size_;
   int stride_;
-  std::vector<std::uint32_t> scratch_ = std::vector<std::uint32_t>(static_cast<size_t>(size_.x));
+  // A row, with room to end on a multiple of four.
+  std::vector<std::uint32_t> scratch_ =
+      std::vector<std::uint32_t>(static_cast<size_t>(size_.x) + 3);
 };
 
 // Draws into a renderer's viewport. The renderer must outlive the rasters it has drawn.

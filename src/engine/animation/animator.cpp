@@ -89,7 +89,9 @@ class Animator::Playback {
   // Switches that lie before `from` are made; events there are passed over.
   void Begin(const Clip& clip, float from) {
     const bool blend = clip_ != nullptr;
+    const int visit = visit_ + 1;
     Leave();
+    if (visit != visit_) return;
     clip_ = &clip;
     time = from;
     owed_ = 0;
@@ -97,12 +99,13 @@ class Animator::Playback {
       const Ref<Object> target = animator_.object().Find(track.path);
       bindings_.push_back({target, target ? Get(*target, track.property) : Numbers{}});
     }
-    const int visit = visit_;
     for (nextCue_ = 0;
          visit == visit_ && nextCue_ < clip.cues.size() && clip.cues[nextCue_].time < from;) {
       if (const Clip::Cue& cue = clip.cues[nextCue_++]; cue.action != Action::Call) Perform(cue);
     }
-    if (visit == visit_ && animator_.model_) animator_.model_->Strike(clip, time, blend);
+    if (visit != visit_) return;
+    Sample();
+    if (animator_.model_) animator_.model_->Strike(clip, time, blend);
   }
 
   void Leave() {
@@ -153,8 +156,10 @@ class Animator::Playback {
     Ref<Object> target;
     Numbers before;
     bool touched = false;
-    std::int64_t switchedOnIn = -1;  // a frame
+    double switchedOnAt = -1;
   };
+
+  double Now() const { return animator_.unscaled ? Clock::UnscaledNow() : Clock::Now(); }
 
   float Parameter(const std::string& name) const {
     const auto found = parameters.find(name);
@@ -178,13 +183,13 @@ class Animator::Playback {
       const bool due =
           transition.trigger.empty()
               ? transition.to != state && (Parameter(transition.flag) != 0) == transition.is
-              : parameters.erase(transition.trigger) > 0;
+              : std::exchange(parameters[transition.trigger], 0.f) != 0;
       if (due) return Enter(transition.to, 0);
     }
   }
 
-  // Time stops short of closing a window that opened in this very frame, so that a physics step
-  // sees every window however fast the clip runs. It is made up in the next frame.
+  // Time stops short of closing a window until the clock has moved on from its opening, so that a
+  // physics step sees every window however fast the clip runs. The time is made up afterwards.
   void Advance(float seconds) {
     const Clip& clip = *clip_;
     const int visit = visit_;
@@ -194,7 +199,7 @@ class Animator::Playback {
         const Clip::Cue& cue = clip.cues[nextCue_];
         time = cue.time;
         const bool closes = cue.action == Action::Off || cue.action == Action::PutBack;
-        if (closes && bindings_[cue.track].switchedOnIn == Clock::Frame()) {
+        if (closes && bindings_[cue.track].switchedOnAt == Now()) {
           owed_ = std::min(goal - time, clip.length);
           return;
         }
@@ -215,7 +220,7 @@ class Animator::Playback {
       return Guarded([&] { OperationOf(animator_.object(), cue)({.number = cue.number}); });
     }
     Binding& binding = bindings_[cue.track];
-    if (cue.action == Action::On) binding.switchedOnIn = Clock::Frame();
+    if (cue.action == Action::On) binding.switchedOnAt = Now();
     Write(cue.track, cue.action == Action::PutBack ? binding.before
                                                    : Numbers{cue.action == Action::On ? 1.f : 0.f});
   }
@@ -296,14 +301,12 @@ void Animator::Show(std::string_view name, float time) {
   if (!clip) throw std::runtime_error(Format("there is no clip \"{}\"", name));
   playback_->Leave();
   playback_->Begin(*clip, time + 1e-4f);
-  playback_->Sample();
 }
 
 void Animator::OnEnable() {
   if (std::ranges::find(*animators, Ref<Animator>(this)) == animators->end())
     animators->emplace_back(this);
   playback_->Enter(Animations().defaultState, 0);
-  playback_->Sample();
 }
 
 void Animator::OnDisable() {

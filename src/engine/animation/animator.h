@@ -27,7 +27,7 @@ class Animator final : public Component {
   // Seconds into the clip.
   float Time() const;
 
-  // A trigger stays set until a transition uses it.
+  // A trigger stays set until a transition uses it, or it is set to false.
   void SetTrigger(const std::string& name) { SetFloat(name, 1); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetFloat(const std::string& name, float value);

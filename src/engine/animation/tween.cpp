@@ -13,10 +13,18 @@
 namespace piying {
 namespace {
 
-enum Property : unsigned { kX = 1, kY = 2, kScale = 4, kRgb = 8, kAlpha = 16, kAmount = 32 };
+enum Property : unsigned {
+  kX = 1,
+  kY = 2,
+  kScale = 4,
+  kRgb = 8,
+  kAlpha = 16,
+  kAmount = 32,
+  kUnshared = 64
+};
 
-// Takes the eased fraction of the way.
-using Setter = std::function<void(float)>;
+// Takes the eased fraction of the way, and the properties that no later tween has taken over.
+using Setter = std::function<void(float t, unsigned held)>;
 
 }  // namespace
 
@@ -50,7 +58,7 @@ struct TweenState {
   double elapsed = 0;
   std::function<float(float)> ease = [](float t) { return Eased(Ease::OutQuad, t); };
   Handler<> onComplete;
-  bool unscaled = false, yoyo = false, inSequence = false, overruled = false, ended = false;
+  bool unscaled = false, yoyo = false, inSequence = false, ended = false;
 };
 
 namespace {
@@ -71,11 +79,23 @@ Tween Launch(Owner target, unsigned properties, float seconds, std::function<Set
   return Launch(std::move(state));
 }
 
+// `wanted` in the properties that a tween holds, and `now` in the others.
+float Masked(float now, float wanted, unsigned held) { return held ? wanted : now; }
+
+Vec2 Masked(Vec2 now, Vec2 wanted, unsigned held) {
+  return {Masked(now.x, wanted.x, held & ~kY), Masked(now.y, wanted.y, held & ~kX)};
+}
+
+Color Masked(Color now, Color wanted, unsigned held) {
+  return (held & kRgb ? wanted : now).WithAlpha(Masked(now.a, wanted.a, held & kAlpha));
+}
+
 template <class Target, class T, class Get, class Set>
 Tween Carry(const Ref<Target>& target, unsigned properties, T to, float seconds, Get get, Set set) {
   return Launch(target, properties, seconds, [=]() -> Setter {
-    return [=, from = T(std::invoke(get, *target))](float t) {
-      std::invoke(set, *target, t == 1 ? to : Lerp(from, to, t));
+    return [=, from = T(std::invoke(get, *target))](float t, unsigned held) {
+      const T wanted = t == 1 ? to : Lerp(from, to, t);
+      std::invoke(set, *target, Masked(std::invoke(get, *target), wanted, held));
     };
   });
 }
@@ -87,23 +107,22 @@ Tween CarryField(const Ref<Target>& target, unsigned properties, T Target::*fiel
                [=](Target& t, T value) { t.*field = value; });
 }
 
-Tween CarryAxis(const Ref<Object>& target, float Vec2::*axis, float to, float seconds,
-                Vec2 (Object::*get)() const, void (Object::*set)(Vec2)) {
-  return Carry(
-      target, axis == &Vec2::x ? kX : kY, to, seconds,
-      [=](Object& object) { return (object.*get)().*axis; },
-      [=](Object& object, float value) {
-        Vec2 position = (object.*get)();
-        position.*axis = value;
-        (object.*set)(position);
-      });
+Tween CarryPosition(const Ref<Object>& target, unsigned axes, Vec2 to, float seconds) {
+  return Carry(target, axes, to, seconds, &Object::Position, &Object::SetPosition);
 }
 
+Tween CarryLocalPosition(const Ref<Object>& target, unsigned axes, Vec2 to, float seconds) {
+  return Carry(target, axes, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+}
+
+// Takes its properties from every tween that started before it, even one that a pause has kept from
+// its first step. A member of a sequence starts only when its turn comes.
 void Overrule(const TweenState& winner) {
+  bool older = true;
   for (const auto& other : *tweens) {
-    if (other->set && other->target == winner.target && other->properties & winner.properties) {
-      other->overruled = true;
-    }
+    older &= other.get() != &winner;
+    if (other->target == winner.target && (other->set || (older && !other->inSequence)))
+      other->properties &= ~(winner.properties & ~kUnshared);
   }
 }
 
@@ -116,7 +135,7 @@ void TweenState::Seek(float time) {
     for (size_t i = 0; i < members.size() && !ended; ++i) {
       const Member member = members[i];
       if (!member.tween->ended && Clock::Reached(time, member.start))
-        member.tween->Seek(time - member.start);
+        member.tween->Seek(over ? member.tween->duration : time - member.start);
     }
   } else {
     if (!set) {
@@ -124,7 +143,8 @@ void TweenState::Seek(float time) {
       set = begin();
     }
     const float laps = over || duration == 0 ? 1 : time / duration;
-    if (!overruled) set(ease(yoyo ? 1 - std::abs(1 - std::fmod(laps, 2.f)) : Clamp01(laps)));
+    const float t = yoyo ? 1 - std::abs(1 - std::fmod(laps, 2.f)) : Clamp01(laps);
+    if (properties) set(ease(t), properties);
   }
   if (over && !std::exchange(ended, true)) onComplete();
 }
@@ -201,9 +221,7 @@ void phases::RunTweens() {
 }
 
 Tween FadeTo(const Ref<Tinted>& target, float alpha, float seconds) {
-  return Carry(
-      target, kAlpha, alpha, seconds, [](Tinted& tinted) { return tinted.color.a; },
-      [](Tinted& tinted, float value) { tinted.color.a = value; });
+  return CarryField(target, kAlpha, &Tinted::color, kWhite.WithAlpha(alpha), seconds);
 }
 
 Tween FadeTo(const Ref<CanvasGroup>& target, float alpha, float seconds) {
@@ -227,28 +245,27 @@ Tween ZoomTo(const Ref<Camera>& target, float size, float seconds) {
 }
 
 Tween MoveTo(const Ref<Object>& target, Vec2 position, float seconds) {
-  return Carry(target, kX | kY, position, seconds, &Object::Position, &Object::SetPosition);
+  return CarryPosition(target, kX | kY, position, seconds);
 }
 
 Tween MoveXTo(const Ref<Object>& target, float x, float seconds) {
-  return CarryAxis(target, &Vec2::x, x, seconds, &Object::Position, &Object::SetPosition);
+  return CarryPosition(target, kX, {x, 0}, seconds);
 }
 
 Tween MoveYTo(const Ref<Object>& target, float y, float seconds) {
-  return CarryAxis(target, &Vec2::y, y, seconds, &Object::Position, &Object::SetPosition);
+  return CarryPosition(target, kY, {0, y}, seconds);
 }
 
 Tween MoveLocalTo(const Ref<Object>& target, Vec2 position, float seconds) {
-  return Carry(target, kX | kY, position, seconds, &Object::LocalPosition,
-               &Object::SetLocalPosition);
+  return CarryLocalPosition(target, kX | kY, position, seconds);
 }
 
 Tween MoveLocalXTo(const Ref<Object>& target, float x, float seconds) {
-  return CarryAxis(target, &Vec2::x, x, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+  return CarryLocalPosition(target, kX, {x, 0}, seconds);
 }
 
 Tween MoveLocalYTo(const Ref<Object>& target, float y, float seconds) {
-  return CarryAxis(target, &Vec2::y, y, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+  return CarryLocalPosition(target, kY, {0, y}, seconds);
 }
 
 Tween ScaleTo(const Ref<Object>& target, Vec2 scale, float seconds) {
@@ -268,19 +285,20 @@ Tween Shake(const Ref<Object>& target, float seconds, float strength, int vibrat
   stops.emplace_back();
 
   // The rest position is the one at the call: by the first step an older shake has moved it again.
-  const Setter jolt = [=, rest = target->LocalPosition()](float t) {
+  const Setter jolt = [=, rest = target->LocalPosition()](float t, unsigned held) {
     const float along = t * static_cast<float>(jolts);
     const int leg = Clamp(static_cast<int>(along), 0, jolts - 1);
-    target->SetLocalPosition(rest + Lerp(stops[leg], stops[leg + 1],
-                                         Eased(Ease::OutQuad, along - static_cast<float>(leg))));
+    const Vec2 away =
+        Lerp(stops[leg], stops[leg + 1], Eased(Ease::OutQuad, along - static_cast<float>(leg)));
+    target->SetLocalPosition(Masked(target->LocalPosition(), rest + away, held));
   };
   return Launch(target, kX | kY, seconds, [jolt] { return jolt; }).Eased(Ease::Linear);
 }
 
 Tween TweenValue(Owner target, float from, float to, float seconds,
                  std::function<void(float)> set) {
-  const Setter setter = [=](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
-  return Launch(std::move(target), 0, seconds, [setter] { return setter; });
+  const Setter setter = [=](float t, unsigned) { set(t == 1 ? to : Lerp(from, to, t)); };
+  return Launch(std::move(target), kUnshared, seconds, [setter] { return setter; });
 }
 
 }  // namespace piying

@@ -10,7 +10,7 @@ namespace {
 
 void Gather(Object& object, std::optional<int> order, GroupState groups,
             std::vector<CanvasItem>& items) {
-  if (object.frame()) {
+  if (order || object.frame()) {
     if (const auto canvas = object.Get<Canvas>()) order = canvas->order;
     groups = groups.Within(object);
   }
@@ -79,6 +79,7 @@ void phases::DrawCanvas(DrawList& list) {
   const auto items = CanvasItems();
   const Ref<Object> selected = Interface::Selected();
   const auto control = selected ? selected->Get<Selectable>() : nullptr;
+  const auto screen = control && control->Usable() ? selected->GetInParents<Canvas>() : nullptr;
   for (size_t i = 0; i < items.size(); ++i) {
     const auto& [object, groups, order] = items[i];
     for (const auto& component : object->components()) {
@@ -88,10 +89,8 @@ void phases::DrawCanvas(DrawList& list) {
     }
     // The brackets go on top of the selection's own screen, and under any screen above that.
     const bool lastOfScreen = i + 1 == items.size() || items[i + 1].order != order;
-    if (lastOfScreen && control && control->Usable() &&
-        selected->GetInParents<Canvas>()->order == order) {
+    if (lastOfScreen && screen && screen->order == order)
       DrawSelection(*selected, GroupState::Of(*selected).alpha, list);
-    }
   }
 }
 

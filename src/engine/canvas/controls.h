@@ -101,7 +101,9 @@ class Slider final : public Selectable {
   Event<float> onChange;
 
  private:
-  void OnCreate() override { Show(); }
+  void OnEnable() override { Show(); }
+  // The handle cannot be placed while its panel is scaled to nothing.
+  void AfterFrame() override { Show(); }
   void OnPointerDown(Vec2 position) override { OnPointerDrag(position); }
   void OnPointerDrag(Vec2 position) override;
   bool OnMove(Vec2 direction) override;

@@ -69,11 +69,12 @@ void Hover(Pointer& pointer, const Ref<Object>& object) {
   Tell(object, &PointerListener::OnPointerEnter);
 }
 
-void Lift(Pointer& pointer, const Ref<Object>& over) {
+// Returns what it was pressing.
+Ref<Object> Lift(Pointer& pointer) {
   pointer.down = false;
   const Ref<Object> pressed = std::exchange(pointer.pressed, nullptr);
   Tell(pressed, &PointerListener::OnPointerUp, pointer.position);
-  if (pressed == over) Tell(pressed, &PointerListener::OnPointerClick);
+  return pressed;
 }
 
 void Handle(const PointerEvent& event) {
@@ -83,7 +84,7 @@ void Handle(const PointerEvent& event) {
   Hover(pointer, over);
   switch (event.phase) {
     case PointerEvent::Phase::Down:
-      Lift(pointer, nullptr);
+      Lift(pointer);
       pointer.down = true;
       pointer.pressed = over;
       if (const auto control = over ? over->Get<Selectable>() : nullptr;
@@ -94,7 +95,10 @@ void Handle(const PointerEvent& event) {
     case PointerEvent::Phase::Move:
       return Tell(pointer.pressed, &PointerListener::OnPointerDrag, event.position);
     case PointerEvent::Phase::Up:
-      Lift(pointer, over);
+      // Looked for again: a button shrinks while it is held, and its rim must still click.
+      if (const auto pressed = Lift(pointer);
+          pressed == over || pressed == ListenerAt(event.position))
+        Tell(pressed, &PointerListener::OnPointerClick);
       if (event.pointer == kMousePointer) return;
       Hover(pointer, nullptr);
       state->pointers.erase(event.pointer);
@@ -182,7 +186,7 @@ void phases::ApplyToCanvas(const DeviceEvent& event) {
     }
   } else if (const auto* focus = std::get_if<FocusEvent>(&event); focus && !focus->focused) {
     for (auto& [id, held] : std::exchange(state->pointers, {})) {
-      Lift(held, nullptr);
+      Lift(held);
       Hover(held, nullptr);
     }
   }

@@ -20,7 +20,9 @@ bool Log::Enabled() { return enabled; }
 void Log::SetEnabled(bool on) { enabled = on; }
 void Log::SetSink(std::function<void(Level, const std::string&)> to) { sink = std::move(to); }
 
-void Log::Write(Level level, const std::string& line) {
+void Log::Write(Level level, std::string_view text, std::initializer_list<Printable> args) {
+  if (!enabled) return;
+  const std::string line = args.size() > 0 ? FormatList(text, args) : std::string(text);
   if (*sink) return (*sink)(level, line);
   std::fprintf(stderr, "[%s] %s\n", NameOf(level).c_str(), line.c_str());
 }

@@ -18,24 +18,20 @@ bool Enabled();
 void SetEnabled(bool enabled);
 // Lines go to standard error until a sink is set.
 void SetSink(std::function<void(Level, const std::string&)> sink);
-void Write(Level level, const std::string& line);
-
 // Without arguments the text is written as it stands, braces and all.
-template <class... Args>
-void At(Level level, std::string_view text, const Args&... args) {
-  if (Enabled()) Write(level, sizeof...(args) ? Format(text, args...) : std::string(text));
-}
+void Write(Level level, std::string_view text, std::initializer_list<Printable> args);
+
 template <class... Args>
 void Info(std::string_view text, const Args&... args) {
-  At(Level::Info, text, args...);
+  Write(Level::Info, text, {args...});
 }
 template <class... Args>
 void Warning(std::string_view text, const Args&... args) {
-  At(Level::Warning, text, args...);
+  Write(Level::Warning, text, {args...});
 }
 template <class... Args>
 void Error(std::string_view text, const Args&... args) {
-  At(Level::Error, text, args...);
+  Write(Level::Error, text, {args...});
 }
 
 }  // namespace Log

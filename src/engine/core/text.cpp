@@ -1,8 +1,26 @@
 #include "engine/core/text.h"
 
+#include <fmt/args.h>
+
 #include <bit>
 
 namespace piying {
+
+std::string FormatList(std::string_view pattern, std::initializer_list<Printable> args) {
+  using enum Printable::Kind;
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const Printable& arg : args) {
+    switch (arg.kind) {  // clang-format off
+      case Text:    store.push_back(arg.text); break;
+      case Bool:    store.push_back(arg.integer != 0); break;
+      case Integer: store.push_back(arg.integer); break;
+      case Float:   store.push_back(static_cast<float>(arg.real)); break;
+      case Double:  store.push_back(arg.real); break;
+      case Member:  store.push_back(arg.table->NameOf(static_cast<int>(arg.integer))); break;
+    }  // clang-format on
+  }
+  return fmt::vformat(pattern, store);
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;

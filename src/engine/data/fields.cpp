@@ -129,6 +129,7 @@ void Fields::Add(const Field& field) { fields_.push_back(field); }
 
 void Fields::Read(const Value& record, const Reading& reading) const {
   for (const Value& member : record.Members()) {
+    if (member.Is(Kind::Null)) continue;
     const auto field = std::ranges::find(fields_, member.Key(), &Field::name);
     if (field != fields_.end()) {
       Blaming(member, [&] { field->read(member, field->address, reading); });

@@ -75,7 +75,7 @@ class Fields {
     Add({name, &field, need, &ErasedRead<T>, &ErasedWrite<T>, &ErasedCopy<T>});
   }
 
-  // Members that `record` lacks keep their values.
+  // Members that `record` lacks, or gives as null, keep their values.
   void Read(const Value& record, const Reading& reading) const;
   Value Write() const;
   // `from` describes another instance of the same type.
@@ -208,6 +208,10 @@ struct Codec<std::vector<Named<T>>> {
     for (const Value& member : value.Members()) {
       if (!member.Is(Value::Kind::Null)) list.push_back({member.Key(), ReadAs<T>(member, reading)});
     }
+  }
+  static void Copy(std::vector<Named<T>>& from, std::vector<Named<T>>& to, const Twins& twins) {
+    to = from;
+    for (size_t i = 0; i < from.size(); ++i) CopyField(from[i].item, to[i].item, twins);
   }
 };
 

@@ -159,6 +159,15 @@ Value Resources::Extended(const Value& record) {
   return Overlaid(std::move(base), record);
 }
 
+std::shared_ptr<const void> AssetKind::Make(const std::string& path, const Value* record) const {
+  const auto fresh = [&] {
+    std::shared_ptr<void> asset(make(path), free);
+    if (read) read(record ? Resources::Extended(*record) : Resources::Document(path), asset.get());
+    return asset;
+  };
+  return record ? fresh() : Resources::Shared(path, type, fresh);
+}
+
 std::shared_ptr<void> Resources::Shared(const std::string& path, const std::type_info& type,
                                         const std::function<std::shared_ptr<void>()>& load) {
   std::weak_ptr<void>& slot = library->shared[{Unaliased(path), type}];

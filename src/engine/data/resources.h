@@ -38,6 +38,17 @@ std::shared_ptr<void> Shared(const std::string& path, const std::type_info& type
 
 }  // namespace Resources
 
+// How to make and free one kind of asset.
+struct AssetKind {
+  // From a path, or if `record` is given, from that.
+  std::shared_ptr<const void> Make(const std::string& path, const Value* record) const;
+
+  const std::type_info& type;
+  void* (*make)(const std::string& path);
+  void (*read)(const Value& record, void* asset);  // null unless it is a described record
+  void (*free)(void* asset);
+};
+
 // Shared, read-only content: a picture, a sound, a puppet, a table. T is a described record, or has
 // a constructor from a path. Using an empty asset throws.
 template <class T>
@@ -45,49 +56,53 @@ class Asset {
  public:
   Asset() = default;
   Asset(std::nullptr_t) {}
-  explicit Asset(std::shared_ptr<const T> content) : content_(std::move(content)) {}
+  template <class U>
+  explicit Asset(std::shared_ptr<U> content)
+      : content_(std::shared_ptr<const T>(std::move(content))) {}
 
-  static Asset Load(const std::string& path) {
-    return Asset(std::static_pointer_cast<const T>(Resources::Shared(path, typeid(T), [&] {
-      if constexpr (Described<T>) {
-        return FromRecord(Resources::Document(path));
-      } else {
-        return std::make_shared<T>(path);
-      }
-    })));
-  }
+  static Asset Load(const std::string& path) { return Make(path, nullptr); }
 
-  const T* Get() const { return content_.get(); }
-  explicit operator bool() const { return content_ != nullptr; }
+  const T* Get() const { return static_cast<const T*>(content_.get()); }
+  explicit operator bool() const { return Get() != nullptr; }
   const T& operator*() const { return *operator->(); }
   const T* operator->() const {
-    if (!content_) ThrowEmptyHandle();
-    return content_.get();
+    if (!Get()) ThrowEmptyHandle();
+    return Get();
   }
-  bool operator==(const Asset&) const = default;
+  bool operator==(const Asset& other) const { return Get() == other.Get(); }
+  // Keeps it loaded.
+  std::shared_ptr<const void> Hold() const { return content_; }
 
  private:
   friend struct Codec<Asset>;
-  static std::shared_ptr<T> FromRecord(const Value& record) {
-    auto content = std::make_shared<T>();
-    Codec<T>::Read(record, *content, {});
-    return content;
+
+  static Asset Make(const std::string& path, const Value* record) {
+    AssetKind kind{typeid(T), nullptr, nullptr, [](void* asset) { delete static_cast<T*>(asset); }};
+    if constexpr (Described<T>) {
+      kind.make = [](const std::string&) -> void* { return new T(); };
+      kind.read = [](const Value& value, void* asset) {
+        Codec<T>::Read(value, *static_cast<T*>(asset), {});
+      };
+    } else {
+      kind.make = [](const std::string& from) -> void* { return new T(from); };
+    }
+    Asset asset;
+    asset.content_ = kind.Make(path, record);
+    return asset;
   }
 
-  std::shared_ptr<const T> content_;
+  std::shared_ptr<const void> content_;
 };
 
 // A path, null, or the record itself written in place.
 template <class T>
 struct Codec<Asset<T>> {
   static void Read(const Value& value, Asset<T>& asset, const Reading&) {
-    if constexpr (Described<T>) {
-      if (value.Is(Value::Kind::Record)) {
-        asset = Asset<T>(Asset<T>::FromRecord(Resources::Extended(value)));
-        return;
-      }
+    if (Described<T> && value.Is(Value::Kind::Record)) {
+      asset = Asset<T>::Make("", &value);
+    } else {
+      asset = value.Is(Value::Kind::Null) ? nullptr : Asset<T>::Load(value.String());
     }
-    asset = value.Is(Value::Kind::Null) ? nullptr : Asset<T>::Load(value.String());
   }
 };
 

@@ -144,6 +144,19 @@ class ValuePrinter {
   }
 };
 
+Value::Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+Value::Value(Kind kind) : kind_(kind) {}
+Value::Value(bool value) : kind_(Kind::Bool), number_(value) {}
+Value::Value(int value) : Value(static_cast<double>(value)) {}
+Value::Value(double value) : kind_(Kind::Number), number_(value) {}
+Value::Value(std::string value) : kind_(Kind::String), string_(std::move(value)) {}
+
 // Going through the float's shortest digits makes 0.1f print as 0.1. JSON has no infinity or NaN.
 Value::Value(float value) : kind_(Kind::Number) {
   const std::string digits = Format("{}", std::isfinite(value) ? value : 0.f);
@@ -199,6 +212,8 @@ const Value* Value::Find(std::string_view key) const {
   const auto found = std::ranges::find(Members(), key, &Value::key_);
   return found == items_.end() ? nullptr : &*found;
 }
+
+void Value::Append(Value item) { items_.push_back(std::move(item)); }
 
 void Value::Set(std::string key, Value member) {
   member.key_ = std::move(key);

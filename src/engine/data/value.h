@@ -18,13 +18,18 @@ class Value {
  public:
   enum class Kind { Null, Bool, Number, String, List, Record };
 
-  Value() = default;
-  explicit Value(Kind kind) : kind_(kind) {}
-  explicit Value(bool value) : kind_(Kind::Bool), number_(value) {}
-  explicit Value(double value) : kind_(Kind::Number), number_(value) {}
-  explicit Value(int value) : Value(static_cast<double>(value)) {}
+  explicit Value(Kind kind);
+  explicit Value(bool value);
+  explicit Value(int value);
   explicit Value(float value);
-  explicit Value(std::string value) : kind_(Kind::String), string_(std::move(value)) {}
+  explicit Value(double value);
+  explicit Value(std::string value);
+  Value();
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+  ~Value();
 
   // Comments are allowed. `source` names the text in errors.
   static Value Parse(std::string_view text, std::string source);
@@ -42,7 +47,7 @@ class Value {
   const std::string& Key() const { return key_; }
   const Value* Find(std::string_view key) const;
 
-  void Append(Value item) { items_.push_back(std::move(item)); }
+  void Append(Value item);
   void Set(std::string key, Value member);
   void Erase(std::string_view key);
   // Lays `over` over this value: records merge member by member, all else is replaced.

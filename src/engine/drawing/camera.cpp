@@ -9,7 +9,7 @@
 namespace piying {
 namespace {
 
-Global<Ref<Camera>> mainCamera;
+Global<std::vector<Ref<Camera>>> cameras;  // in the order they were enabled
 
 // What an object hands down to its children.
 struct Depth {
@@ -51,7 +51,8 @@ void DrawWorld(const Object& root, const View& view, DrawList& list) {
 }
 
 Ref<Camera> Camera::Main() {
-  return *mainCamera && (*mainCamera)->Running() ? *mainCamera : nullptr;
+  std::erase_if(*cameras, [](const Ref<Camera>& camera) { return !camera || !camera->Running(); });
+  return cameras->empty() ? nullptr : cameras->back();
 }
 
 void Camera::Describe(Fields& f) {
@@ -59,7 +60,7 @@ void Camera::Describe(Fields& f) {
   f("background", background);
 }
 
-void Camera::OnEnable() { mainCamera = Ref<Camera>(this); }
+void Camera::OnEnable() { cameras->emplace_back(this); }
 
 View Camera::view() const {
   const Vec2 half{size * kAspect, size};

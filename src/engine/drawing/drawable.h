@@ -32,14 +32,13 @@ class Tinted : public Component {
   Tinted() : Component(WakesFirst{}) {}
 };
 
-// Chooses the scale to rasterise something for: exactly its own while that has never changed, and
-// else a power of two, so that whatever grows or shrinks needs only a few textures.
+// Chooses the scale to rasterise something for: exactly its own while that is the one it began
+// with, and else a power of two, so that whatever grows or shrinks needs only a few textures.
 class SteadyScale {
  public:
   Vec2 For(Vec2 scale) {
     if (!first_) first_ = scale;
-    changed_ |= (scale - *first_).LengthSquared() > 1e-6f;
-    if (!changed_) return *first_;
+    if ((scale - *first_).LengthSquared() < 1e-6f) return *first_;
     const auto step = [](float s) {
       return Clamp(std::exp2(std::ceil(std::log2(s) - 0.25f)), 1.f, 4.f);
     };
@@ -48,7 +47,6 @@ class SteadyScale {
 
  private:
   std::optional<Vec2> first_;
-  bool changed_ = false;
 };
 
 }  // namespace piying

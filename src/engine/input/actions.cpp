@@ -205,14 +205,14 @@ void InputAction::Evaluate(const std::string& pressed) {
 void InputAction::Become(Vec2 value) {
   const Vec2 before = std::exchange(value_, value);
   if (value == before) return;
-  // A handler may destroy the action.
+  // A handler may destroy or disable the action.
   const Ref<InputAction> self = this;
   if (value == Vec2{}) return Guarded([&] { cancelled(*this); });
   if (before == Vec2{}) {
     startedIn_ = Clock::Frame();
     Guarded([&] { started(*this); });
   }
-  if (self) Guarded([&] { performed(*this); });
+  if (self && Held()) Guarded([&] { performed(*this); });
 }
 
 void InputMap::Describe(Fields& f) {

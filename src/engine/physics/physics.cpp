@@ -94,9 +94,12 @@ class PhysicsWorld : b2ContactListener {
       Refresh(placed);
       RefreshFixtures(placed);
     }
-    for (const Simulated& body : bodies_) Push(*body.body, *body.simulated, seconds);
+    for (Simulated& body : bodies_) {
+      Push(*body.body, *body.simulated, seconds);
+      body.start = body.simulated->GetPosition();
+    }
     world_.Step(seconds, 8, 3);
-    for (const Simulated& body : bodies_) Pull(*body.body, *body.simulated);
+    for (const Simulated& body : bodies_) Pull(*body.body, *body.simulated, body.start);
     FindTriggerContacts();
     contacts_.Deliver();
   }
@@ -121,6 +124,7 @@ class PhysicsWorld : b2ContactListener {
   struct Simulated {
     Ref<Body> body;
     b2Body* simulated;
+    b2Vec2 start{0, 0};  // of this step
   };
 
   std::vector<Simulated>::iterator Find(Body& body) {
@@ -212,10 +216,11 @@ class PhysicsWorld : b2ContactListener {
     simulated.ApplyForceToCenter(ToBox2D(std::exchange(body.force_, {})), true);
   }
 
-  static void Pull(Body& body, const b2Body& simulated) {
+  // A body that has not moved is left alone, and so rides on whatever its object hangs from.
+  static void Pull(Body& body, const b2Body& simulated, b2Vec2 start) {
     if (!std::exchange(body.destination_, std::nullopt))
       body.velocity = FromBox2D(simulated.GetLinearVelocity());
-    if (body.type != BodyType::Static)
+    if (simulated.GetPosition() != start)
       body.object().SetPosition(FromBox2D(simulated.GetPosition()));
   }
 

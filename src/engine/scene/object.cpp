@@ -8,6 +8,10 @@
 
 namespace piying {
 
+Component::Component() = default;
+Component::Component(WakesFirst) : wakesFirst_(true) {}
+Component::~Component() = default;
+
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   Settle();
@@ -24,6 +28,9 @@ void Component::Settle() {
   if (running_) Stage::Get().Enlist(*this);
   Guarded([&] { running_ ? OnEnable() : OnDisable(); });
 }
+
+Object::Object() = default;
+Object::~Object() = default;
 
 Ref<Object> Object::Create(std::string name, const Ref<Object>& parent) {
   Object& object = (parent ? *parent : WorldRoot()).Adopt(std::make_unique<Object>());
@@ -95,6 +102,33 @@ std::unique_ptr<Object> Object::Detach() {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   return *components_.emplace_back(std::move(component));
+}
+
+Component& Object::Add(std::unique_ptr<Component> component) {
+  Component& added = Attach(std::move(component));
+  added.Settle();
+  return added;
+}
+
+Component* Object::Own(ComponentTest test) const {
+  for (const auto& component : components_) {
+    if (test(*component)) return component.get();
+  }
+  return nullptr;
+}
+
+Component* Object::FirstAbove(ComponentTest test) const {
+  Component* own = Own(test);
+  return own || !parent_ ? own : parent_->FirstAbove(test);
+}
+
+Component* Object::FirstBelow(ComponentTest test, Search search) const {
+  if (Component* own = Own(test)) return own;
+  for (const auto& child : children_) {
+    if (!child->activeSelf_ && search == Search::ActiveOnly) continue;
+    if (Component* found = child->FirstBelow(test, search)) return found;
+  }
+  return nullptr;
 }
 
 std::vector<Ref<Object>> Object::Children() const {
@@ -194,6 +228,8 @@ void Object::Moved() {
   if (std::exchange(moved_, true)) return;
   for (const auto& child : children_) child->Moved();
 }
+
+void Twins::Add(const Tracked& original, Tracked& copy) { pairs_.emplace_back(&original, &copy); }
 
 void Twins::Seal() { std::ranges::sort(pairs_); }
 

@@ -21,8 +21,9 @@ struct Collision;
 
 class Component : public Tracked {
  public:
-  Component() = default;
+  Component();
   Component(const Component&) = delete;
+  ~Component() override;
 
   Object& object() const { return *object_; }
   bool Enabled() const { return enabled_; }
@@ -44,7 +45,7 @@ class Component : public Tracked {
  protected:
   // The engine's own components wake before the game's, whose hooks may use them at once.
   struct WakesFirst {};
-  explicit Component(WakesFirst) : wakesFirst_(true) {}
+  explicit Component(WakesFirst);
 
   // Once, when the object is first active, with all fields set.
   virtual void OnCreate() {}
@@ -90,6 +91,18 @@ class Component : public Tracked {
   bool listed_[kFrameHooks] = {};
 };
 
+using ComponentTest = bool (*)(Component&);
+template <class T>
+bool IsA(Component& component) {
+  return dynamic_cast<T*>(&component) != nullptr;
+}
+
+using ComponentFactory = std::unique_ptr<Component> (*)();
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+  return std::unique_ptr<Component>(new T);
+}
+
 // The canvas, in canvas units, y up from the lower left corner.
 inline constexpr Rect kCanvas{{0, 0}, {1920, 1080}};
 
@@ -105,8 +118,9 @@ enum class Search { ActiveOnly, Everything };
 class Object final : public Tracked {
  public:
   static Ref<Object> Create(std::string name, const Ref<Object>& parent = {});
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
+  ~Object() override;
 
   // Takes effect at the end of the frame: disable hooks, then destroy hooks, children included.
   void Destroy();
@@ -154,12 +168,13 @@ class Object final : public Tracked {
   // T may be any base class or interface. Lookups come back empty when nothing matches.
   template <class T>
   Ref<T> Get() const {
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
-    }
-    return {};
+    return dynamic_cast<T*>(Own(&IsA<T>));
   }
   // This object first, then depth first.
+  template <class T>
+  Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
+    return dynamic_cast<T*>(FirstBelow(&IsA<T>, search));
+  }
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
     std::vector<Ref<T>> matches;
@@ -168,27 +183,19 @@ class Object final : public Tracked {
     }
     return matches;
   }
-  template <class T>
-  Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
-    const auto matches = GetAllInChildren<T>(search);
-    return matches.empty() ? nullptr : matches.front();
-  }
   // This object first.
   template <class T>
   Ref<T> GetInParents() const {
-    for (const Object* object = this; object; object = object->parent_) {
-      if (auto match = object->Get<T>()) return match;
-    }
-    return {};
+    return dynamic_cast<T*>(FirstAbove(&IsA<T>));
   }
+  Component* FirstBelow(ComponentTest test, Search search) const;
+
   // On an active object, the creation and enable hooks have run when this returns.
   template <class T>
   Ref<T> Add() {
-    auto component = std::make_unique<T>();
-    Ref<T> added = component.get();
-    Attach(std::move(component)).Settle();
-    return added;
+    return static_cast<T*>(&Add(MakeComponent<T>()));
   }
+  Component& Add(std::unique_ptr<Component> component);
 
   // For walks that change nothing.
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
@@ -208,6 +215,8 @@ class Object final : public Tracked {
   friend class Stage;
   friend class TreeBuilder;
 
+  Component* Own(ComponentTest test) const;
+  Component* FirstAbove(ComponentTest test) const;
   Component& Attach(std::unique_ptr<Component> component);
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
@@ -246,12 +255,12 @@ Ref<T> FindInWorld() {
 // "path#label" picks among components of one type.
 Object& ResolveObject(const Value& path, const Reading& reading);
 Component& ResolveComponent(const Value& path, const Reading& reading, const std::type_info& type,
-                            bool (*matches)(Component&));
+                            ComponentTest matches);
 
 // While a tree is being copied: which copy stands for which original.
 class Twins {
  public:
-  void Add(const Tracked& original, Tracked& copy) { pairs_.emplace_back(&original, &copy); }
+  void Add(const Tracked& original, Tracked& copy);
   void Seal();
   // What lies outside the copied tree stands for itself.
   template <class T>
@@ -273,8 +282,7 @@ struct Codec<Ref<T>> {
     } else if constexpr (std::is_same_v<T, Object>) {
       field = &ResolveObject(value, reading);
     } else {
-      const auto matches = [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; };
-      field = dynamic_cast<T*>(&ResolveComponent(value, reading, typeid(T), matches));
+      field = dynamic_cast<T*>(&ResolveComponent(value, reading, typeid(T), &IsA<T>));
     }
   }
   static void Copy(const Ref<T>& from, Ref<T>& to, const Twins& twins) { to = twins.Of(from); }

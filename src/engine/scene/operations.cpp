@@ -7,7 +7,8 @@ namespace {
 
 Operations::Call FindBound(Object& target, std::string_view name) {
   if (name != "Activate" && name != "Deactivate") return Operations::Find(target, name);
-  return [&target, active = name == "Activate"](const Argument&) { target.SetActive(active); };
+  return {&target,
+          [&target, active = name == "Activate"](const Argument&) { target.SetActive(active); }};
 }
 
 }  // namespace

@@ -15,26 +15,32 @@ struct Argument {
 
 class Operations {
  public:
-  using Call = std::function<void(const Argument&)>;
+  using Call = Handler<const Argument&>;
 
   // From the first component of `object` that exposes the name; empty when none does.
   static Call Find(const Object& object, std::string_view name);
 
+  void operator()(std::string_view name, const Call& call) {
+    if (Wants(name)) found_ = call;
+  }
+
   template <class Receiver, class Method>
   void operator()(std::string_view name, Receiver* receiver, Method method) {
-    if (name != wanted_ || found_) return;
-    found_ = [receiver, method](const Argument& argument) {
-      if constexpr (std::is_invocable_v<Method, Receiver*>) {
-        (receiver->*method)();
-      } else if constexpr (std::is_invocable_v<Method, Receiver*, Vec2>) {
-        (receiver->*method)(argument.position);
-      } else {
-        (receiver->*method)(argument.number);
-      }
-    };
+    if (!Wants(name)) return;
+    found_ = {receiver, [receiver, method]([[maybe_unused]] const Argument& argument) {
+                if constexpr (requires { (receiver->*method)(); }) {
+                  (receiver->*method)();
+                } else if constexpr (requires { (receiver->*method)(argument.position); }) {
+                  (receiver->*method)(argument.position);
+                } else {
+                  (receiver->*method)(argument.number);
+                }
+              }};
   }
 
  private:
+  bool Wants(std::string_view name) const { return name == wanted_ && !found_; }
+
   std::string_view wanted_;
   Call found_;
 };

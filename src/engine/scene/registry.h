@@ -10,7 +10,7 @@
 
 namespace piying::Registry {
 
-using Factory = std::unique_ptr<Component> (*)();
+using Factory = ComponentFactory;
 using Loader = std::shared_ptr<const void> (*)(const std::string& path);
 
 void AddFactory(const std::type_info& type, Factory factory);
@@ -19,16 +19,14 @@ void AddLoader(std::string pathPrefix, Loader loader);
 // Content knows each type by its class name.
 template <class... Components>
 void Add() {
-  (AddFactory(typeid(Components),
-              []() -> std::unique_ptr<Component> { return std::make_unique<Components>(); }),
-   ...);
+  (AddFactory(typeid(Components), &MakeComponent<Components>), ...);
 }
 
 // JSON files whose path begins with the prefix hold a T. Any other holds an object tree.
 template <class T>
 void AddAsset(std::string pathPrefix) {
   AddLoader(std::move(pathPrefix), [](const std::string& path) -> std::shared_ptr<const void> {
-    return std::make_shared<Asset<T>>(Asset<T>::Load(path));
+    return Asset<T>::Load(path).Hold();
   });
 }
 

@@ -187,7 +187,7 @@ Object& ResolveObject(const Value& value, const Reading& reading) {
 }
 
 Component& ResolveComponent(const Value& path, const Reading& reading, const std::type_info& type,
-                            bool (*matches)(Component&)) {
+                            ComponentTest matches) {
   const auto words = Split(path.String(), '#');
   for (const auto& component : ResolveObject(path, reading).components()) {
     if (!matches(*component)) continue;
