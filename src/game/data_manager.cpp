@@ -1,0 +1,292 @@
+#include "game/data_manager.h"
+
+#include "engine/services/preferences.h"
+#include "framework/events.h"
+#include "framework/extensions.h"
+#include "game/game_manager.h"
+#include "game/launcher.h"
+
+namespace piying {
+namespace {
+
+constexpr const char* kPreparedSave = "CustomPlayData";
+
+bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+// Somebody may yet mend it by hand, so it never takes the place of an earlier wreck.
+std::string SetAside(const std::string& text) {
+  std::string key = MyDataManager::kUnreadableSaveKey;
+  for (int n = 2; Preferences::GetString(key, text) != text; ++n) {
+    key = Format("{}-{}", MyDataManager::kUnreadableSaveKey, n);
+  }
+  Preferences::SetString(key, text);
+  Preferences::Flush();
+  return key;
+}
+
+}  // namespace
+
+void MyDataManager::OnStart() {
+  EventArgs_开始游戏::Subscribe(this, &MyDataManager::F_开始游戏_计算玩家加点);
+  EventArgs_Player_等级_Change::Subscribe(this, &MyDataManager::F_玩家升级);
+}
+
+// The slot.
+
+PlayerItemDataInfo& MyDataManager::_Data_SL() {
+  if (!_mData_SL) F_读取数据();
+  if (!_mData_SL) throw std::runtime_error("there is no save record");
+  return *_mData_SL;
+}
+
+void MyDataManager::F_读取数据() {
+  Log::Error("读取--{0}", _PlayerData_Key);
+  if (Preferences::Has(_PlayerData_Key)) {
+    ReadStoredSave();
+  } else if (Lunch::_直接到第六章) {
+    ReadPreparedSave();
+  } else {
+    _mData_SL.emplace();
+  }
+}
+
+void MyDataManager::ReadStoredSave() {
+  const std::string text = Preferences::GetString(_PlayerData_Key);
+  Log::Error(text);
+  try {
+    _mData_SL = FromJson<PlayerItemDataInfo>(text, _PlayerData_Key);
+  } catch (const ContentError& error) {
+    ReportFault(Format("the save cannot be read ({}); it is kept under \"{}\"", error.what(),
+                       SetAside(text)));
+    _mData_SL.emplace();
+  }
+  if (_mData_SL->_解锁_精魄_幽魂) _mData_SL->_Dict_精魄解锁状态[kGhostSpirit] = true;
+}
+
+void MyDataManager::ReadPreparedSave() {
+  Log::Error("直接读取第六章存档");
+  if (Resources::Exists(kPreparedSave, ".json")) {
+    _mData_SL = FromJson<PlayerItemDataInfo>(Resources::ReadText(kPreparedSave), kPreparedSave);
+  } else {
+    Log::Error("找不到 JSON 文件！");
+    ReportFault(Format("the prepared save {} is missing", kPreparedSave));
+  }
+}
+
+void MyDataManager::F_保存数据() {
+  // A save that has not been read yet must not be written over with a blank one.
+  if (!_mData_SL) F_读取数据();
+  if (!_mData_SL) _mData_SL.emplace();
+  GameManager::Instance()->_SaveTimeTimer = GameManager::kAutosavePeriod;
+  const std::string text = ToJson(*_mData_SL);
+  Log::Error("保存-{0}-DataInfo:{1}", _PlayerData_Key, text);
+  Preferences::SetString(_PlayerData_Key, text);
+  Preferences::Flush();
+}
+
+void MyDataManager::F_重置数据() {
+  if (Lunch::_直接到第六章) {
+    Preferences::Delete(_PlayerData_Key);
+    F_读取数据();
+  } else {
+    _mData_SL.emplace();
+    F_保存数据();
+  }
+}
+
+void MyDataManager::F_重置数据_再入轮回() {
+  _Data_SL().F_重置数据_再入轮回();
+  F_保存数据();
+}
+
+float MyDataManager::_周目加成() {
+  return 1 + _SOData_Player->每周目敌人加成 * static_cast<float>(_Data_SL()._周目);
+}
+
+int MyDataManager::_玩家等级() {
+  const int level = _Data_SL()._Player等级;
+  return level == -1 ? _SOData_Player->初始等级 : level;
+}
+
+float MyDataManager::_已三连() {
+  if (!_m已三连) _m已三连 = Preferences::GetFloat(_已三连_Key, 1);
+  return *_m已三连;
+}
+
+void MyDataManager::_已三连(float factor) {
+  _m已三连 = factor;
+  Preferences::SetFloat(_已三连_Key, factor);
+  Preferences::Flush();
+}
+
+// Levelling.
+
+void MyDataManager::_修行点(int points) {
+  _m修行点 = points;
+  EventArgs_Player_修行点_Change::Trigger(points);
+}
+
+void MyDataManager::F_玩家升级() {
+  const PlayerItemDataInfo& save = _Data_SL();
+  _修行点(save._Player等级 - save._Player_LevelInfo._已用技能点数());
+}
+
+void MyDataManager::F_开始游戏_计算玩家加点() {
+  F_玩家升级();
+  _mDict_PlayerBuff_ID_Val.Clear();
+  for (const auto& [id, points] : _Data_SL()._Player_LevelInfo._Dict_BtnID_点数) {
+    const auto& button = _SOData_PlayerLevel->F_Geto_PlayerLevel_Btn(id);
+    for (int i = 0; i < std::min(points, button._Btn_等级上限); ++i) {
+      F_添加_PlayerLevel_BuffVal(button._List_BuffID.at(i));
+    }
+  }
+}
+
+void MyDataManager::F_添加_PlayerLevel_BuffVal(int buffID) {
+  _mDict_PlayerBuff_ID_Val[buffID] +=
+      _SOData_PlayerLevel->F_Geto_PlayerLevel_Buff(buffID)._每一级数值;
+}
+
+float MyDataManager::F_Get_PlayerLevel_BuffVal(int buffID) const {
+  const float* sum = _mDict_PlayerBuff_ID_Val.Find(buffID);
+  return sum ? *sum : 0;
+}
+
+void MyDataManager::F_重置修行点() {
+  _Data_SL().F_重置修行点();
+  F_开始游戏_计算玩家加点();
+}
+
+int MyDataManager::F_Get_BtnID_加点点数(int btnID) {
+  return _Data_SL()._Player_LevelInfo.F_Get_BtnID_加点点数(btnID);
+}
+
+int MyDataManager::F_Get_BtnID_最大点数(int btnID) const {
+  return _SOData_PlayerLevel->F_Get_BtnID_最大点数(btnID);
+}
+
+bool MyDataManager::F_判断该BtnID是否满级(int btnID) {
+  // The cap first: an unknown button throws before it can get into the save.
+  const int cap = F_Get_BtnID_最大点数(btnID);
+  return F_Get_BtnID_加点点数(btnID) < cap;
+}
+
+int MyDataManager::F_得到下一级所需消耗点数(int btnID) {
+  return F_Get_PlayerLevel_Buff_预选(btnID)._每一级消耗点数;
+}
+
+bool MyDataManager::F_添加BtnID点数(int btnID, bool& is修行点足够) {
+  is修行点足够 = true;
+  if (!F_判断该BtnID是否满级(btnID)) return false;
+  const int cost = F_得到下一级所需消耗点数(btnID);
+  Log::Error("消耗点数<<{0}", cost);
+  is修行点足够 = _m修行点 >= cost;
+  if (!is修行点足够) return false;
+  _修行点(_m修行点 - cost);
+  _Data_SL()._Player_LevelInfo.F_添加点数(btnID);
+  return true;
+}
+
+const DataInfo_PlayerLevel_Buff& MyDataManager::F_Get_PlayerLevel_Buff(int btnID) {
+  return BonusOfPoint(btnID, -1);
+}
+
+const DataInfo_PlayerLevel_Buff& MyDataManager::F_Get_PlayerLevel_Buff_预选(int btnID) {
+  return BonusOfPoint(btnID, 0);
+}
+
+const DataInfo_PlayerLevel_Buff& MyDataManager::BonusOfPoint(int btnID, int fromNext) {
+  const auto& bonuses = _SOData_PlayerLevel->F_Geto_PlayerLevel_Btn(btnID)._List_BuffID;
+  return _SOData_PlayerLevel->F_Geto_PlayerLevel_Buff(
+      bonuses.at(F_Get_BtnID_加点点数(btnID) + fromNext));
+}
+
+// Progress.
+
+bool MyDataManager::F_判断对话(int 对话ID) {
+  return 对话ID == 0 || Holds(_Data_SL()._List_对话类型_ID_已完成, 对话ID);
+}
+
+void MyDataManager::F_完成对话(int 对话ID) { Record(_Data_SL()._List_对话类型_ID_已完成, 对话ID); }
+
+bool MyDataManager::F_判断Boss是否已经击败(int bossID) {
+  return Holds(_Data_SL()._List_Boss已击败, bossID);
+}
+
+void MyDataManager::F_击败Boss(int bossID) {
+  Log::Error("击败Bosss<<{0}>>", bossID);
+  Record(_Data_SL()._List_Boss已击败, bossID);
+}
+
+bool MyDataManager::F_判断宝箱已开启_新(int 宝箱ID) {
+  return Holds(_Data_SL()._List_已开启箱子ID_新, 宝箱ID);
+}
+
+bool MyDataManager::F_判断宝箱已开启_旧(int 宝箱ID) {
+  return Holds(_Data_SL()._List_已开启箱子ID_旧, 宝箱ID);
+}
+
+void MyDataManager::F_打开宝箱_新(int 宝箱ID) { Record(_Data_SL()._List_已开启箱子ID_新, 宝箱ID); }
+
+void MyDataManager::F_打开宝箱_旧(int 宝箱ID) {
+  TryAdd(_Data_SL()._List_已开启箱子ID_旧, 宝箱ID);
+  F_打开宝箱_新(宝箱ID);
+}
+
+bool MyDataManager::F_TryGet空降宝箱位置(int 宝箱ID, Vec2& 宝箱pos) {
+  const Vec2* stored = _Data_SL()._Dict_宝箱位置.Find(宝箱ID);
+  宝箱pos = stored ? *stored : Vec2{};
+  return stored;
+}
+
+void MyDataManager::F_保存空降宝箱位置(int 宝箱ID, Vec2 pos) {
+  _Data_SL()._Dict_宝箱位置.TryAdd(宝箱ID, pos);
+}
+
+void MyDataManager::F_敲钟(int 钟id) {
+  std::vector<bool>& bells = _Data_SL()._钟1;
+  if (钟id < 0 || 钟id >= std::ssize(bells)) return Log::Error("敲钟失败<<{0}>>", 钟id);
+  bells[钟id] = true;
+  F_保存数据();
+}
+
+void MyDataManager::F_上香(int 上香地图ID) {
+  Log::Error("上香地点<<{0}>>", 上香地图ID);
+  _Data_SL()._上香地图ID = 上香地图ID;
+  Record(_Data_SL()._List_所有上香的地图ID, 上香地图ID);
+}
+
+bool MyDataManager::F_判断并保存该打坐点(int 打坐点ID) {
+  return RecordIfNew(_Data_SL()._List_打坐点_ID_已经打坐, 打坐点ID);
+}
+
+bool MyDataManager::F_判断并保存该章节提示(int 章节ID) {
+  return RecordIfNew(_Data_SL()._List_章节提示_ID_已经触发, 章节ID);
+}
+
+void MyDataManager::Record(std::vector<int>& ids, int id) {
+  TryAdd(ids, id);
+  F_保存数据();
+}
+
+bool MyDataManager::RecordIfNew(std::vector<int>& ids, int id) {
+  if (Holds(ids, id)) return false;
+  Record(ids, id);
+  return true;
+}
+
+// The tables.
+
+DataInfo_Player等级 MyDataManager::F_Get_Player_等级数值(int level) {
+  return Instance()->_SOData_Player->F_Get_Player_等级数值(level);
+}
+
+DataInfo_Player招式 MyDataManager::F_Get_Player_招式系数(int 招式ID) {
+  return Instance()->_SOData_Player->F_Get_Player_招式系数(招式ID);
+}
+
+DataInfo_Player技能 MyDataManager::F_Get_Player_技能(int 技能ID) {
+  return Instance()->_SOData_Player->F_Get_Player_技能(技能ID);
+}
+
+}  // namespace piying

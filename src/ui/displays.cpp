@@ -1,0 +1,56 @@
+#include "ui/displays.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/clock.h"
+#include "engine/services/application.h"
+#include "game/input_manager.h"
+#include "game/launcher.h"
+
+namespace piying {
+
+void UI_帧率::Describe(Fields& f) {
+  f("_Text_帧率", _Text_帧率, kRequired);
+  f("_更新间隔", _更新间隔);
+}
+
+void UI_帧率::OnFrame() {
+  _Timer -= Clock::kUnscaledDelta;
+  _累积时间 += Application::DrawnFramesPerSecond();
+  ++_间隔内运行帧数;
+  if (_Timer > 0) return;
+  _Text_帧率->text = Format("FPS:{0:.2f}", _累积时间 / static_cast<float>(_间隔内运行帧数));
+  _累积时间 = 0;
+  _间隔内运行帧数 = 0;
+  _Timer = _更新间隔;
+}
+
+void UI_版本号::OnStart() {
+  object().GetInChildren<Text>()->text =
+      Lunch::_修改_L ? "" : Format("v{}", Application::Version());
+}
+
+void UI_Test_测试手柄PC布局切换::Describe(Fields& f) {
+  f("_Ani_精魄", _Ani_精魄, kRequired);
+  f("_Ani_法术", _Ani_法术, kRequired);
+}
+
+void UI_Test_测试手柄PC布局切换::OnStart() {
+  const auto input = MyInputManager::Instance();
+  ShowKeyboard();
+  input->_Key_Down_Any键盘.Add(this, &UI_Test_测试手柄PC布局切换::ShowKeyboard);
+  input->_Key_Down_Any手柄.Add(this, &UI_Test_测试手柄PC布局切换::ShowGamepad);
+  // A button pressed during the loading has been announced already.
+  if (input->_是手柄布局) ShowGamepad();
+}
+
+void UI_Test_测试手柄PC布局切换::ShowKeyboard() {
+  _Ani_精魄->Play("键盘布局_精魄", 0);
+  _Ani_法术->Play("键盘布局_法术", 0);
+}
+
+void UI_Test_测试手柄PC布局切换::ShowGamepad() {
+  _Ani_精魄->Play("手柄布局_精魄", 0);
+  _Ani_法术->Play("默认", 0);
+}
+
+}  // namespace piying
