@@ -1,0 +1,146 @@
+#include "enemies/chapter1/ghost.h"
+
+#include "enemy/attack_state.h"
+#include "enemy/boss_states.h"
+#include "engine/core/clock.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+// How far it paces to either side of its home.
+constexpr float kBeat = 6;
+
+class EnemyState_幽魂_站立 final : public EnemyState_Boss {
+  void OnEnter() override {
+    Play("站立");
+    Halt();
+    _Timer = _Data->_视野范围有敌人() ? Random::Range(0.4f, 0.6f) : Random::Range(1.5f, 2.f);
+  }
+
+  void OnUpdate() override {
+    if (CountDown() <= 0) ChangeState(_Data->_视野范围有敌人() ? 追击 : 散步);
+  }
+};
+
+// Here `_Timer` is the distance walked.
+class EnemyState_幽魂_散步 final : public EnemyState_Boss {
+  void OnEnter() override {
+    Play("移动");
+    _StartPos = Position();
+    const Vec2 home = _Data->_StartPos;
+    _targetPos = home + Vec2{kBeat * Side(_StartPos.x < home.x), 0};
+    FaceAtUnitSize(_targetPos.x > _StartPos.x);
+    MarkGoal(_targetPos);
+    _Distance = Distance(_StartPos, _targetPos);
+    _Timer = 0;
+  }
+
+  void OnUpdate() override {
+    if (_Data->_视野范围有敌人()) return ChangeState(站立);
+    _Timer += Clock::Delta() * _Speed;
+    if (_Timer > _Distance) ChangeState(站立);
+    _Rb2D().MoveTo(Lerp(_StartPos, _targetPos, Clamp01(_Timer / _Distance)));
+  }
+
+  Vec2 _StartPos, _targetPos;
+  float _Speed = 1, _Distance = 0;
+};
+
+class EnemyState_幽魂_攻击 final : public AttackState {
+  // It drifts on into its attack, and changes neither drag nor collisions.
+  void OnEnter() override { F_攻击(); }
+  void OnExit() override { StopMove(); }
+
+  void F_攻击() override {
+    if (Chance(0.15f)) return Perform(Cor_震荡波四连());
+    _连击次数 = 0;
+    _Max连击次数 = Random::Range(_Ran连击次数.x, _Ran连击次数.y);
+    F_连击();
+  }
+
+  void F_连击() {
+    // A frame of this between blows lets the same clip start again.
+    Play("New State");
+    const bool 有后续 = ++_连击次数 < _Max连击次数;
+    switch (Random::Range(0, 5)) {
+      case 0:
+        return Perform(Cor_龟派气功(有后续));
+      case 1:
+        return Perform(Cor_双峰贯耳(有后续));
+      case 2:
+        return Perform(Cor_扫地(有后续));
+      case 3:
+        return Perform(Cor_磕头(有后续));
+      default:
+        return Perform(Cor_震荡波_一段(有后续));
+    }
+  }
+
+  void F_判断是否有后续(bool 有后续) { 有后续 ? F_连击() : ChangeState(站立); }
+
+  void F_攻击朝向和冲力(float 冲力) {
+    AimAndDash(冲力 * 4);
+    FaceAtUnitSize(TargetIsRight());
+  }
+
+  Routine Cor_双峰贯耳(bool 有后续) { return Blow("双峰贯耳", 双峰贯耳, 10, 有后续); }
+  Routine Cor_扫地(bool 有后续) { return Blow("扫地", 扫地, 10, 有后续); }
+  Routine Cor_磕头(bool 有后续) { return Blow("磕头", 磕头, 10, 有后续); }
+  Routine Cor_震荡波_一段(bool 有后续) { return Blow("震荡波_一段", 震荡波_一段, 0, 有后续); }
+
+  Routine Blow(std::string clip, MoveRow row, float 冲力, bool 有后续) {
+    co_await NextFrame();
+    Arm(row);
+    F_攻击朝向和冲力(冲力);
+    Play(clip);
+    co_await Wait(ClipLength(clip));
+    F_判断是否有后续(有后续);
+  }
+
+  Routine Cor_龟派气功(bool 有后续) {
+    co_await NextFrame();
+    Arm(龟派气功_释放);
+    F_攻击朝向和冲力(0);
+    Play("龟派气功_蓄力");
+    co_await Wait(Random::Range(0.6f, 1.5f));
+
+    Play("龟派气功_释放");
+    co_await Wait(Random::Range(0.8f, 1.2f));
+    F_判断是否有后续(有后续);
+  }
+
+  Routine Cor_震荡波四连() {
+    co_await NextFrame();
+    Arm(震荡波_四连);
+    Play("震荡波_四连");
+    co_await Wait(ClipLength("震荡波_四连"));
+    Chance(0.5f) ? Perform(Cor_龟派气功(false)) : ChangeState(站立);
+  }
+
+  const MoveRow 双峰贯耳 = LoadMove(1001);
+  const MoveRow 扫地 = LoadMove(1002);
+  const MoveRow 磕头 = LoadMove(1003);
+  const MoveRow 震荡波_一段 = LoadMove(1004);
+  const MoveRow 震荡波_四连 = LoadMove(1005);
+  const MoveRow 龟派气功_释放 = LoadMove(1006);
+
+  int _连击次数 = 0, _Max连击次数 = 0;
+  // Blows in a combination: from x up to, but without, y.
+  static constexpr struct { int x, y; } _Ran连击次数{3, 6};
+};
+
+}  // namespace
+
+void EnemyAI_幽魂::F_添加状态() {
+  AddState<EnemyState_Boss_追击>(追击);
+  AddState<EnemyState_Boss_受击>(受击);
+  AddState<EnemyState_Boss_死亡>(死亡);
+  AddState<EnemyState_幽魂_站立>(站立);
+  AddState<EnemyState_幽魂_散步>(散步);
+  AddState<EnemyState_幽魂_攻击>(攻击);
+}
+
+void RegisterGhost() { Registry::Add<EnemyAI_幽魂>(); }
+
+}  // namespace piying

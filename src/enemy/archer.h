@@ -1,0 +1,49 @@
+// The wolf archer, and the pattern of every later shooter: he never moves, but turns and shoots.
+#pragma once
+
+#include "enemy/enemy_ai.h"
+#include "enemy/grunt_states.h"
+
+namespace piying {
+
+class EnemyAI_狼弓手 : public EnemyAI_Base {
+ public:
+  void Init() override;
+
+ protected:
+  // Adds the archer's state under each name that has none yet, and starts him standing.
+  void StartAsArcher();
+};
+
+using Enemy_StateData_狼弓手 = Enemy_StateData_Base;
+using EnemyState_狼弓手 = EnemyState_Base;
+using EnemyState_狼弓手_受击 = GruntStagger;
+using EnemyState_狼弓手_死亡 = GruntDeath;
+
+class EnemyState_狼弓手_站立 : public EnemyState_狼弓手 {
+ public:
+  EnemyState_Base& Init(Enemy_StateData_Base& data) override;
+  void OnEnter() override;
+  void OnUpdate() override;
+
+  // The range of the time between shots, which his row gives as chase times.
+  float _1 = 0, _2 = 0;
+  float _攻击间隔 = 0;
+};
+
+class EnemyState_狼弓手_攻击 : public EnemyState_狼弓手 {
+ public:
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override { _Cor_攻击控制.Stop(); }
+  void F_三连CD() { _Can三连 = true; }
+  void F_发射弓箭() const;
+
+ protected:
+  virtual Routine Cor_攻击控制();
+
+  RoutineHandle _Cor_攻击控制;
+  bool _Can三连 = true;
+};
+
+}  // namespace piying

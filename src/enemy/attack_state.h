@@ -1,0 +1,59 @@
+// The vocabulary of moves. An attack state picks a move in F_攻击 and performs it; the move is a
+// routine that reads like its choreography and ends by changing state.
+#pragma once
+
+#include "enemy/enemy_state.h"
+#include "game/tables.h"
+
+namespace piying {
+
+using MoveRow = DataInfo_Enemy招式数值;
+MoveRow LoadMove(int id);
+
+// Enemies and the hero, or enemies and his clones, for the whole world.
+void LetEnemiesThroughHero(bool through);
+void LetEnemiesThroughClones(bool through);
+
+class AttackState : public EnemyState_Base {
+ public:
+  // Comes to a halt and attacks.
+  void OnEnter() override;
+  // Stops the move, and puts back the drag and the collisions with the hero.
+  void OnExit() override;
+  virtual void F_攻击() = 0;
+
+  // Turns to the target, and notes where it is and the way there.
+  virtual void F_更新攻击方向();
+
+ protected:
+  // Runs on the enemy's parts, in place of the move before.
+  void Perform(Routine move);
+  void StopMove() { _Cor_攻击.Stop(); }
+
+  // The clip's windows decide when it hurts.
+  void Arm(const MoveRow& row) const { Arm(*_Mono组件()._C_攻击判断, row); }
+  void Arm(C_攻击判断& hitbox, const MoveRow& row) const;
+  float Damage(const MoveRow& row) const { return row._伤害系数 * _Data->_Atk; }
+
+  // One push along the aim; it carries speed / drag.
+  void Dash(float speed) const { SetVelocity(_攻击方向 * speed); }
+  void AimAndDash(float speed);
+  // The commonest blow: start the clip afresh and aim, wind up, dash, follow through.
+  Routine Strike(std::string clip, float windUp, float speed, float followThrough);
+  void SetDrag(float drag) const { _Rb2D().drag = drag; }
+  void RestoreDrag() const { SetDrag(_Data->_StartDrag); }
+  void BeginPassThrough() const { LetEnemiesThroughHero(true); }
+  void EndPassThrough() const { LetEnemiesThroughHero(false); }
+
+  // How far the target is out of line, up or down the floor.
+  float DepthToTarget() const { return std::abs(Position().y - Target().y); }
+  Vec2 Ahead(float distance) const { return Position() + Vec2{distance * Facing(object()), 0}; }
+
+  Vec2 _目标位置, _攻击方向;
+  RoutineHandle _Cor_攻击;
+
+ private:
+  int performances_ = 0;
+};
+
+}  // namespace piying

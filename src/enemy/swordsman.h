@@ -1,0 +1,58 @@
+// The wolf swordsman, and the pattern of nearly every later foot soldier: he stands, wanders,
+// chases in short steps and lunges.
+#pragma once
+
+#include "enemy/enemy_ai.h"
+#include "enemy/grunt_states.h"
+
+namespace piying {
+
+class EnemyAI_狼剑客 : public EnemyAI_Base {
+ public:
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override;
+
+ protected:
+  // Adds the swordsman's state under each name that has none yet, so that a soldier who differs
+  // adds his own first and calls this for the rest.
+  void AddSwordsmanStates();
+};
+
+using Enemy_StateData_狼剑客 = Enemy_StateData_Base;
+using EnemyState_狼剑客 = EnemyState_Base;
+using EnemyState_狼剑客_受击 = GruntStagger;
+using EnemyState_狼剑客_死亡 = GruntDeath;
+
+class EnemyState_狼剑客_站立 : public EnemyState_狼剑客 {
+ public:
+  void OnEnter() override;
+  void OnUpdate() override;
+};
+
+class EnemyState_狼剑客_散步 : public EnemyState_狼剑客 {
+ public:
+  void OnEnter() override;
+  void OnUpdate() override;
+
+  float _Speed = 2;
+  Vec2 _targetPos, _StartPos, _DirSpeed;
+};
+
+class EnemyState_狼剑客_追击 : public ChaseState {
+ public:
+  EnemyState_狼剑客_追击() : ChaseState(0.33f) {}
+  void OnEnter() override;
+  void OnUpdate() override;
+
+  float _Speed = 4;
+  Vec2 _targetPos, _StartPos, _DirSpeed;
+  // How much longer he goes on after losing sight.
+  float _脱离视野后追击Time = 0;
+};
+
+class EnemyState_狼剑客_攻击 : public GruntLunge {
+ public:
+  EnemyState_狼剑客_攻击() : GruntLunge(0.51f, 10, 追击) {}
+};
+
+}  // namespace piying

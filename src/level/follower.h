@@ -1,0 +1,37 @@
+// How the hero's allies and clones get about. Every few tenths of a second a follower plans a
+// straight course; one that keeps finding a wall in its way fades over to the hero instead.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace piying {
+
+class EnemyMono组件;
+
+namespace Follower {
+
+inline constexpr float kSpeed = 10;
+// This many blocked courses in a row call for a warp.
+inline constexpr int kBlockedCoursesBeforeWarp = 5;
+
+struct Course {
+  // Of length 1, or zero for a follower that is near enough.
+  Vec2 heading;
+  // A wall stands between it and the goal.
+  bool blocked = false;
+};
+
+// Nearer than `ignoreWallsWithin`, no course counts as blocked.
+Course Plan(Vec2 from, Vec2 goal, float nearEnough, float ignoreWallsWithin = 0);
+
+// One frame's worth of easing towards heading x speed. True unless the heading is zero.
+bool Steer(EnemyMono组件& parts, Vec2 heading, float speed);
+// Faces the way that `x` points, keeping the figure's size. Zero changes nothing.
+void Turn(Object& figure, bool& facesRight, float x);
+
+// Fades out, and back in at the hero's feet. `phantom` is set until the follower has arrived, and
+// must last as long as `parts`.
+void Warp(EnemyMono组件& parts, bool& phantom);
+
+}  // namespace Follower
+}  // namespace piying

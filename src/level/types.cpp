@@ -1,0 +1,40 @@
+#include "game/types.h"
+
+#include "engine/scene/registry.h"
+#include "level/arena.h"
+#include "level/boss_cloud.h"
+#include "level/chest.h"
+#include "level/dialogue_trigger.h"
+#include "level/effects.h"
+#include "level/fireworks.h"
+#include "level/gates.h"
+#include "level/hazards.h"
+#include "level/landlord.h"
+#include "level/meditation_point.h"
+#include "level/projectiles.h"
+#include "level/scenery.h"
+#include "level/shrine.h"
+#include "level/spirit_pickup.h"
+#include "level/strikables.h"
+#include "level/teleport_zone.h"
+#include "level/test_entry.h"
+#include "level/trigger_relay.h"
+
+namespace piying {
+
+void RegisterLevelTypes() {
+  Registry::Add<C_Boss生成器, C_Boss生成器_黄眉, C_二进墙, C_传送区域_筋斗云_Boss>();
+  Registry::Add<C_传送区域, C_传送区域_周目限制, C_传送区域_小雷音寺大门>();
+  Registry::Add<C_旧观音禅院_门, C_黄金之国_门, C_卧虎寺_血池地窖, C_前路不通>();
+  Registry::Add<C_宝箱, C_宝箱_新春, C_土地庙, C_打坐点, C_精魄>();
+  Registry::Add<C_对话, C_对话_猪员外, C_铜钟, C_雪僵尸_障碍, C_触发器, C_测试入口>();
+  Registry::Add<C_弹道, C_弹道_剑气, C_弹道_弓箭, C_弹道_石头, C_弹道_血龙卷,
+                C_弹道_赤尻马猴_黑边血色剑气, C_弹道_电疗针, C_弹道_骨灵精>();
+  Registry::Add<C_亢金_雷枪, C_地刺生成器, C_大呱呱4_毒液, C_蛇司药毒瓶, C_黄风带圣_召唤蝜蝂,
+                C_大呱呱3_随机冰锥, C_黄眉金身反击>();
+  Registry::Add<C_特效, C_特效_火花, C_特效_残影残留, C_Ani_事件>();
+  Registry::Add<C_前景层, C_场景_玩家在下面就半透明, C_上下浮动, C_水面_生成_角色移动波纹>();
+  Registry::Add<C_烟花, C_烟花_控制器>();
+}
+
+}  // namespace piying
