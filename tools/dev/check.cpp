@@ -8,7 +8,7 @@
 
 namespace piying::dev {
 
-void CheckContent() {
+bool CheckContent() {
   // A broken base fails everything that extends it, with the same message.
   std::set<std::string> reported;
   std::vector<std::shared_ptr<const void>> loaded;
@@ -36,6 +36,7 @@ void CheckContent() {
   for (const std::string& path : settings.preload) check([&] { Resources::Locate(path, ".json"); });
   for (const std::string& scene : settings.scenes)
     check([&] { Resources::Locate("scenes/" + scene, ".json"); });
+  return reported.empty();
 }
 
 }  // namespace piying::dev

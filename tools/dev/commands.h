@@ -2,16 +2,25 @@
 // leaves faults for the caller to count.
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace piying::dev {
 
-// Loads all content, reporting a fault for whatever is wrong with it.
-void CheckContent();
+// Loads all content, reporting a fault for whatever is wrong with it. False if anything is.
+bool CheckContent();
+// The same for what the game relies on in content that loads: tables, maps, arenas and effects.
+void CheckGame(Engine& engine);
 
 struct ShotOptions {
   std::string scene, out;
   int frames = 120;
+  // With a map, the game is started and the hero taken there.
+  std::optional<int> map;
+  int point = 0;
+  std::optional<Vec2> at;
+  bool dialogues = false, beaten = false;
 };
 void TakeShot(Engine& engine, const ShotOptions& options);
 
@@ -23,5 +32,14 @@ struct SheetOptions {
   int cellWidth = 240;
 };
 void MakeSheet(const SheetOptions& options);
+
+struct AutoplayOptions {
+  int lastChapter = 1;
+  bool cheats = false;
+  std::string shots;  // a folder
+};
+int ChapterCount();
+// Prints a line for each boss it beats.
+void Autoplay(Engine& engine, const AutoplayOptions& options);
 
 }  // namespace piying::dev

@@ -24,12 +24,37 @@ int main(int argc, char** argv) {
   app.add_option("--seed", boot.seed, "Seeds all randomness");
 
   app.add_subcommand("check", "Load all content and report what is wrong with it")->callback([&] {
-    command = [](Engine&) { dev::CheckContent(); };
+    command = [](Engine& engine) {
+      if (dev::CheckContent()) dev::CheckGame(engine);
+    };
   });
 
   dev::ShotOptions shot;
-  CLI::App* shotCommand = app.add_subcommand("shot", "Run a scene for some frames and write a PNG");
-  shotCommand->add_option("--scene", shot.scene, "The scene, if not the game's first");
+  CLI::App* shotCommand = app.add_subcommand("shot", "Run a scene or a map and write a PNG");
+  CLI::Option* scene =
+      shotCommand->add_option("--scene", shot.scene, "The scene, if not the game's first");
+  CLI::Option* map = shotCommand->add_option("--map", shot.map, "Start a game and go to this map")
+                         ->excludes(scene);
+  shotCommand->add_option("--point", shot.point, "The exit to come in by")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(map);
+  shotCommand
+      ->add_option_function<std::pair<float, float>>(
+          "--at",
+          [&](const auto& at) {
+            shot.at = Vec2{at.first, at.second};
+          },
+          "Where the hero then stands: x,y")
+      ->delimiter(',')
+      ->needs(map);
+  shotCommand->add_flag("--dialogues", shot.dialogues, "Let dialogues start")->needs(map);
+  shotCommand->add_flag("--beaten", shot.beaten, "With all bosses beaten and all bells rung")
+      ->needs(map);
+  shotCommand
+      ->add_option_function<std::string>(
+          "--layout", [&](const std::string& layout) { boot.options["layout"] = layout; },
+          "The screen layout")
+      ->check(CLI::IsMember({"touch", "pc"}));
   shotCommand->add_option("--frames", shot.frames, "Frames to run")->check(CLI::NonNegativeNumber);
   shotCommand->add_option("--size", size, "The picture's size")
       ->type_name("WxH")
@@ -66,6 +91,16 @@ int main(int argc, char** argv) {
     }
     command = [&](Engine&) { dev::MakeSheet(sheet); };
   });
+
+  dev::AutoplayOptions autoplay{.lastChapter = dev::ChapterCount(), .shots = {}};
+  CLI::App* autoplayCommand = app.add_subcommand("autoplay", "Play the game from its title screen");
+  autoplayCommand->add_option("--through-chapter", autoplay.lastChapter, "Stop after this chapter")
+      ->check(CLI::Range(1, dev::ChapterCount()));
+  autoplayCommand->add_flag("--cheats", autoplay.cheats, "Take no damage, and deal much more");
+  autoplayCommand->add_option("--shots", autoplay.shots, "Write a picture here every two seconds")
+      ->type_name("DIR");
+  autoplayCommand->callback(
+      [&] { command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); }; });
 
   CLI11_PARSE(app, argc, argv);
 

@@ -1,0 +1,172 @@
+// What sets the frogs apart from other enemies.
+#include <set>
+
+#include "level/effects.h"
+#include "level/hazards.h"
+#include "level/projectiles.h"
+#include "support/arena_fixture.h"
+
+namespace piying {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+template <class T>
+std::vector<Ref<T>> All() {
+  return WorldRoot().GetAllInChildren<T>();
+}
+
+class Frogs : public ArenaTest {
+ protected:
+  Frogs() {
+    PlayerItemDataInfo sturdy;
+    sturdy._Player_BuffInfo_永久._生命值 = 10000;
+    EnterArena(sturdy);
+  }
+
+  // Attacks again and again, until a move begins by making something. What the others made is gone.
+  void AttackUntil(EnemyAI_Base& frog, const std::function<bool()>& made) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      frog.ChangeState(站立);
+      for (const auto& effect : All<C_特效>()) effect->object().Destroy();
+      for (const auto& shot : All<C_弹道>()) shot->F_销毁();
+      Step();
+      frog.ChangeState(攻击);
+      if (made()) return;
+    }
+    FAIL() << "it never does";
+  }
+  template <class T>
+  void AttackUntilItMakes(EnemyAI_Base& frog) {
+    AttackUntil(frog, [] { return !All<T>().empty(); });
+  }
+
+  void FinishAttack(EnemyAI_Base& frog) {
+    WaitUntil("the attack to end", [&] { return frog._FSM.currStateName != 攻击; });
+  }
+};
+
+TEST_F(Frogs, TheBrawlerPicksItsMoveByDistanceAndLine) {
+  const auto frog = SpawnEnemy("chapter1/frog_1", {8, 0});
+  const auto openingsFrom = [&](Vec2 position) {
+    frog->object().SetPosition(position);
+    std::set<std::string> openings;
+    for (int attack = 0; attack < 300; ++attack) {
+      frog->ChangeState(站立);
+      frog->ChangeState(攻击);
+      openings.insert(frog->Parts()._Ani->State());
+    }
+    return openings;
+  };
+  // The roar begins standing, to draw breath.
+  EXPECT_THAT(openingsFrom({9.9f, 0}),
+              UnorderedElementsAre("舌头突击", "三连", "后蹬腿_0", "站立"));
+  EXPECT_THAT(openingsFrom({5, 1.2f}), UnorderedElementsAre("三连", "后蹬腿_0", "站立"));
+  EXPECT_THAT(openingsFrom({10, 0}), UnorderedElementsAre("舌头突击", "肉蛋葱鸡_0", "跳跃"));
+  EXPECT_THAT(openingsFrom({15, 0}), UnorderedElementsAre("肉蛋葱鸡_0", "跳跃"));
+}
+
+TEST_F(Frogs, ItStandsForTheFirstStepOfItsChaseAndForNineAfterEachHop) {
+  const auto frog = SpawnEnemy("chapter1/frog_1", {8, 0});
+  std::set<int> pauses;
+  for (int step = 0, stands = 8; step < 500; ++step) {
+    frog->ChangeState(追击);
+    if (frog->Parts()._Ani->State() == "跳跃") {
+      pauses.insert(std::exchange(stands, 0));
+    } else {
+      ++stands;
+    }
+  }
+  ASSERT_FALSE(pauses.empty());
+  EXPECT_EQ(*pauses.begin(), 9);
+}
+
+TEST_F(Frogs, BothSlapsAndTheBellyFlopFindAHeroWhoStandsStill) {
+  const auto frog = SpawnEnemy("chapter1/frog_1", {6, 0});
+  Provoke(*frog, "三连");
+  const Ref<C_攻击判断> hitbox = frog->Parts()._C_攻击判断;
+  std::vector<float> blows;
+  hitbox->_攻击命中回调.Add(frog, [&] { blows.push_back(hitbox->_伤害); });
+  FinishAttack(*frog);
+  ASSERT_EQ(blows.size(), 3u);
+  EXPECT_EQ(blows[0], blows[1]);
+  EXPECT_GT(blows[2], blows[1]);
+}
+
+TEST_F(Frogs, StaggerInMidRollLeavesNothingBehind) {
+  const auto frog = SpawnEnemy("chapter1/frog_1", {20, 0});
+  Provoke(*frog, "肉蛋葱鸡_0");
+  RunUntilPlaying(*frog, "肉蛋葱鸡_1");
+  Step(2);
+  Stagger(*frog);
+  Step();
+  ExpectNothingLeftBehind(*frog);
+}
+
+TEST_F(Frogs, TheRingOfBoltsHasItsGapOnTheUpperLeft) {
+  const auto frog = SpawnEnemy("chapter1/frog_2", {6, 0});
+  AttackUntilItMakes<C_弹道_弓箭>(*frog);
+  const auto bolts = All<C_弹道_弓箭>();
+  EXPECT_EQ(bolts.size(), 15u);
+  for (const auto& bolt : bolts) EXPECT_FALSE(bolt->_Dir.Angle() > 91 && bolt->_Dir.Angle() < 141);
+
+  // A hero in the path of any one of them is hit.
+  PlaceHero(frog->object().Position() + bolts.back()->_Dir * 6);
+  const float health = HeroHealth();
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 0.7f));
+}
+
+TEST_F(Frogs, LightningAndIceFallOnTheGroundTheyMark) {
+  for (const std::string name : {"chapter1/frog_2", "chapter1/frog_3"}) {
+    const auto frog = SpawnEnemy(name, {40, 0});
+    AttackUntilItMakes<C_特效>(*frog);
+    PlaceHero(All<C_特效>().front()->object().Position());
+    const float health = HeroHealth();
+    RunFor(0.8f);
+    EXPECT_EQ(HeroHealth(), health) << name;
+    FinishAttack(*frog);
+    EXPECT_LT(HeroHealth(), health) << name;
+    frog->object().Destroy();
+    RunFor(3);
+    PlaceHero({0, 0});
+  }
+}
+
+TEST_F(Frogs, BottlesLandRoundWhereTheHeroStoodAndTheirPoolsOutliveTheFrog) {
+  const auto frog = SpawnEnemy("chapter1/frog_4", {12, 0});
+  Provoke(*frog, "引导_类型_1");
+  PlaceHero({-20, 0});
+  FinishAttack(*frog);
+  frog->object().Destroy();
+  RunFor(1.5f);
+  EXPECT_FALSE(WorldRoot().Find("PoisonRange"));
+
+  const auto pools = All<C_大呱呱4_毒液>();
+  ASSERT_GE(pools.size(), 4u);
+  for (const auto& pool : pools)
+    EXPECT_LE((pool->object().Position() * Vec2{1, 2}).Length(), 6.01f);
+  const float health = HeroHealth();
+  PlaceHero(pools.back()->object().Position());
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 1));
+}
+
+TEST_F(Frogs, ASmallFrogBurstsFiveTimesAsHardAndComesBackAsItWas) {
+  const auto frog = SpawnEnemy("chapter1/small_frog", {1.5f, 0});
+  const Ref<C_攻击判断> hitbox = frog->Parts()._C_攻击判断;
+  std::vector<float> blows;
+  hitbox->_攻击命中回调.Add(frog, [&] { blows.push_back(hitbox->_伤害 / frog->_Data()._Atk); });
+  Kill(*frog);
+  WaitUntil("it to be gone", [&] { return !frog->object().Active(); });
+
+  frog->F_重置();
+  frog->F_显示();
+  Step();
+  ExpectNothingLeftBehind(*frog);
+  EXPECT_FALSE(frog->object().Find("Blast")->Active());
+  Provoke(*frog, "攻击");
+  FinishAttack(*frog);
+  EXPECT_THAT(blows, testing::ElementsAre(5, 1));
+}
+
+}  // namespace
+}  // namespace piying

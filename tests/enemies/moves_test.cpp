@@ -1,0 +1,74 @@
+// Every damaging move of every enemy, on the shipped templates.
+#include "player/player_controller.h"
+#include "player/player_data.h"
+#include "support/arena_fixture.h"
+
+namespace piying {
+namespace {
+
+struct Move {
+  std::string enemy;
+  std::string opening;  // the first clip it plays
+  Vec2 from;            // where the enemy stands; the hero is at (0, 0)
+};
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.enemy << ":" << move.opening; }
+
+const Move kMoves[] = {
+    {"chapter1/wolf_scout", "攻击", {3, 0}},
+    {"chapter1/wolf_swordsman", "攻击", {3, 0}},
+    {"chapter1/wolf_archer", "攻击", {9, 1}},
+
+    {"chapter1/guangzhi", "横扫", {4, 0}},
+    {"chapter1/guangzhi", "Boss_撑杆跳_起手", {4, 0}},
+    {"chapter1/guangzhi", "投掷武器_0", {8, 0}},
+    {"chapter1/guangzhi", "突刺_0", {8, 1}},
+    {"chapter1/guangzhi", "Boss_大风车", {8, 1}},
+
+    // The spells that fall at random are in frogs_test.cpp.
+    {"chapter1/small_frog", "攻击", {3, 0}},
+    {"chapter1/small_frog_elite", "攻击", {3, 0}},
+    {"chapter1/frog_1", "舌头突击", {14.5f, 0}},
+    {"chapter1/frog_1", "三连", {7, 2}},
+    {"chapter1/frog_1", "后蹬腿_0", {9, 2}},
+    {"chapter1/frog_1", "咆哮", {4, 1.3f}},
+    {"chapter1/frog_1", "肉蛋葱鸡_0", {13, 2}},
+    {"chapter1/frog_1", "跳跃", {11, 2}},
+    {"chapter1/frog_2", "引导_类型_2", {10, 2}},
+    {"chapter1/frog_3", "引导_类型_2", {10, 2}},
+    {"chapter1/frog_4", "引导_类型_2", {10, 2}},
+    {"chapter1/frog_elite_1", "引导_类型_2", {4, 0}},
+    {"chapter1/frog_elite_2", "引导_类型_2", {4, 0}},
+
+    {"chapter1/ghost", "双峰贯耳", {4, 0}},
+    {"chapter1/ghost", "扫地", {10, 1}},
+    {"chapter1/ghost", "磕头", {6, 1}},
+    {"chapter1/ghost", "震荡波_一段", {4, 1}},
+    {"chapter1/ghost", "震荡波_四连", {6, 0}},
+    {"chapter1/ghost", "龟派气功_蓄力", {12, 0}},
+    {"chapter1/elder", "磕头", {3, 0}},
+};
+
+class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};
+
+TEST_P(Moves, HurtEndAndLeaveNothingBehind) {
+  PlayerItemDataInfo sturdy;
+  sturdy._Player_BuffInfo_永久._生命值 = 10000;
+  EnterArena(sturdy);
+  const auto enemy = SpawnEnemy(GetParam().enemy, GetParam().from);
+  Provoke(*enemy, GetParam().opening);
+  const float health = HeroHealth();
+
+  ASSERT_TRUE(RunUntil([&] { return enemy->_FSM.currStateName != 攻击; }, 30)) << "it never ends";
+  Step(2);
+  ExpectNothingLeftBehind(*enemy);
+
+  // What it has thrown may still be on its way, but it must not start anything new.
+  enemy->SetEnabled(false);
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 5)) << "it does not hurt";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Moves, testing::ValuesIn(kMoves));
+
+}  // namespace
+}  // namespace piying

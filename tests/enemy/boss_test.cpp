@@ -1,0 +1,104 @@
+// What all bosses share, shown on 广智.
+#include "enemy/attack_state.h"
+#include "game/map_controller.h"
+#include "player/player_controller.h"
+#include "support/arena_fixture.h"
+#include "ui/ui_manager.h"
+
+namespace piying {
+namespace {
+
+class Bosses : public ArenaTest {
+ protected:
+  Ref<EnemyAI_Boss> Guangzhi(Vec2 position = {8, 0}) {
+    return SpawnEnemy<EnemyAI_Boss>("chapter1/guangzhi", position);
+  }
+  static bool Beaten() {
+    return data()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::广智));
+  }
+  static bool Talking() {
+    return UIManager::Instance()->_FSM.currStateName == Enum_UIState::对话界面;
+  }
+  void PressOnUntil(const std::function<bool()>& done) {
+    for (int presses = 0; presses < 5000 && !done(); ++presses) Tap("keyboard/space");
+    ASSERT_TRUE(done());
+  }
+};
+
+TEST_F(Bosses, TheDefeatIsRecordedAfterBannerAndDialogueEvenIfTheBodyIsGone) {
+  StartOnEmptyStage();
+  const auto boss = Guangzhi();
+  std::optional<Vec2> fellAt;
+  boss->F_监听Boss死亡(Handler<Vec2>(game(), [&](Vec2 position) { fellAt = position; }));
+  WaitUntil("the meeting", Talking, 0.5f);
+  PressOnUntil([] { return !Talking(); });
+  WaitForPlay();
+
+  Kill(*boss);
+  PressOnUntil(Talking);
+  EXPECT_FALSE(Beaten());
+  const Vec2 position = boss->object().Position();
+  boss->object().Destroy();
+  PressOnUntil(Beaten);
+  EXPECT_EQ(fellAt, position);
+  EXPECT_TRUE(record()._解锁_化形_广智);
+}
+
+TEST_F(Bosses, StaggerInMidThrustLeavesNothingBehind) {
+  EnterArena();
+  const auto boss = Guangzhi();
+  Provoke(*boss, "突刺_0");
+  RunUntilPlaying(*boss, "突刺_1");
+  Step(2);
+  ASSERT_FALSE(Physics::LayersCollide(kEnemyLayer, kHeroLayer));
+  Stagger(*boss);
+  ExpectNothingLeftBehind(*boss);
+}
+
+// As those of a boss whose attack state does not stop them.
+Routine RunawayLunge(Ref<Body> body) {
+  LetEnemiesThroughHero(true);
+  for (body->drag = 0;; body->velocity = {50, 0}) co_await NextFrame();
+}
+
+TEST_F(Bosses, ACorpseDoesNotFinishItsMove) {
+  EnterArena();
+  const auto boss = Guangzhi();
+  boss->_开启Boss死亡UI = false;
+  boss->Parts().Start(RunawayLunge(boss->Parts()._Rb2D));
+  Kill(*boss);
+  EXPECT_TRUE(Beaten()) << "without a banner it is recorded at once";
+  RunFor(1);
+  EXPECT_LT(boss->object().Position().x, 11);
+  ExpectNothingLeftBehind(*boss);
+  EXPECT_TRUE(RunUntil([&] { return !boss; }, 3));
+}
+
+TEST_F(Bosses, TheMusicCalmsOnlyWhenTheLastBossGoesAndNeverOverTheTitle) {
+  BootToTitle();
+  const std::string title = Music();
+  EnterArena();
+  const std::string calm = Music();
+  const auto first = Guangzhi({30, 0}), second = Guangzhi({40, 0});
+  const std::string battle = Music();
+  ASSERT_NE(battle, calm);
+
+  first->object().Destroy();
+  Step();
+  EXPECT_EQ(Music(), battle);
+  second->object().Destroy();
+  Step();
+  EXPECT_EQ(Music(), calm);
+
+  GoToMap(101);
+  WaitForPlay();
+  Guangzhi({30, 0})->object().SetParent(&map()->object());
+  Tap("keyboard/escape");
+  RunFor(0.5f);
+  Tap("gamepad/select");
+  RunFor(2);
+  EXPECT_EQ(Music(), title);
+}
+
+}  // namespace
+}  // namespace piying

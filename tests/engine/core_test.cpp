@@ -1,0 +1,67 @@
+// Handles, handlers, numbers and text.
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/witness.h"
+
+namespace piying {
+namespace {
+
+using EngineCore = WitnessTest;
+
+TEST_F(EngineCore, AnEventRunsASnapshotAndSkipsTheDead) {
+  const auto a = Watch("a"), b = Watch("b");
+  auto mortal = std::make_unique<Tracked>();
+  Event<> event;
+  event.Add(a, &Witness::Ping);
+  event.Add(b, &Witness::Ping);
+  event.Add(a, &Witness::Ping);
+  event.Add(mortal.get(), [] { FAIL(); });
+  a->on["ping"] = [&] {
+    mortal.reset();
+    event.Remove(b, &Witness::Ping);
+  };
+  event();
+  EXPECT_THAT(Heard(), ElementsAre("a: ping", "b: ping", "a: ping"));
+
+  event.Remove(a, &Witness::Ping);
+  event();
+  EXPECT_THAT(Heard(), ElementsAre("a: ping"));
+}
+
+TEST_F(EngineCore, RandomRangesKeepTheirEndsAndReplayFromASeed) {
+  std::set<int> drawn;
+  int inner = 0;
+  for (int i = 0; i < 4000; ++i) {
+    drawn.insert(Random::Range(-1, 2));
+    inner += Random::InsideUnitDisc().Length() < 0.5f;
+  }
+  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1));
+  EXPECT_NEAR(inner, 1000, 100);
+  EXPECT_EQ(Random::Range(3, 3), 3);
+
+  // Recorded games depend on these very numbers.
+  Random::Seed(0);
+  EXPECT_EQ(Random::Bits(), 0xe220a839);
+}
+
+TEST_F(EngineCore, HalvesRoundToEvenAndZeroHasNoDirection) {
+  EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(-2.5f)}),
+              ElementsAre(0, 2, -2));
+  EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
+}
+
+PIYING_ENUM(Rank, 小妖 = -1, 头目, 大王 = 20101);
+
+TEST_F(EngineCore, EnumerationsAreListedAndPrinted) {
+  EXPECT_THAT(MembersOf<Rank>(), ElementsAre(Rank::小妖, Rank::头目, Rank::大王));
+  EXPECT_EQ(Format("{1} {0} {2}", Rank::头目, Rank::大王, Rank{7}), "大王 头目 7");
+}
+
+TEST_F(EngineCore, Utf8SurvivesTheRoundTripAndMalformedBytes) {
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé悟🐒")), "aé悟🐒");
+  EXPECT_EQ(DecodeUtf8("\x80z\xe6\x82"), U"\ufffdz\ufffd");
+}
+
+}  // namespace
+}  // namespace piying

@@ -1,0 +1,131 @@
+// The preference store under every mishap, sound commands, links and the publisher.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/services/application.h"
+#include "engine/services/preferences.h"
+#include "engine/services/publisher.h"
+#include "engine/witness.h"
+
+namespace piying {
+namespace {
+
+class PreferenceStore : public WitnessTest {
+ protected:
+  PreferenceStore() {
+    options.dataFolder = files.path() + "/data";
+    Reboot();
+  }
+  ~PreferenceStore() override { Reboot(); }
+};
+
+TEST_F(PreferenceStore, OutlivesTheBoot) {
+  Preferences::SetString("存档", "{\"名\": \"悟空\\n\"}");
+  Preferences::SetFloat("volume", 0.1f);
+  Preferences::SetInt("least", INT_MIN);
+  Preferences::SetInt("gone", 1);
+  Preferences::Delete("gone");
+  Reboot();
+  EXPECT_EQ(Preferences::GetString("存档"), "{\"名\": \"悟空\\n\"}");
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetInt("least"), INT_MIN);
+  EXPECT_EQ(Preferences::GetInt("存档", 7), 7);
+  EXPECT_FALSE(Preferences::Has("gone"));
+}
+
+TEST_F(PreferenceStore, HoldsOneWholeFlushWheneverTheGameIsKilled) {
+  const auto save = [](int n) {
+    Preferences::SetString("bulk", std::string(50000 + n % 7 * 9000, 'x'));
+    Preferences::SetInt("n", n);
+    Preferences::Flush();
+  };
+  save(0);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    for (int n = 0; game == 0; ++n) save(n);
+    usleep(1000 + round * 370);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    Reboot();
+    ASSERT_EQ(Preferences::GetString("bulk").size(), 50000 + Preferences::GetInt("n") % 7 * 9000);
+  }
+}
+
+TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
+  Preferences::SetInt("level", 1);
+  Preferences::Flush();
+  const std::string good = files.Read("data/preferences.json");
+
+  // The new file is cut off half way.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{8, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  Preferences::SetInt("level", 2);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Preferences::Flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
+  EXPECT_EQ(files.Read("data/preferences.json"), good);
+
+  Reboot();
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(PreferenceStore, SetsGarbageAsideAndNeverOverwritesIt) {
+  const std::string wrecks[] = {"", "{\"level\": 1", "[1]", std::string("\xff\0\xfe", 3)};
+  for (const std::string& wreck : wrecks) {
+    files.Write("data/preferences.json", wreck);
+    Reboot();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_FALSE(Preferences::Has("level"));
+    Preferences::SetInt("level", 1);
+    Preferences::Flush();
+  }
+  for (size_t i = 0; i < std::size(wrecks); ++i)
+    EXPECT_EQ(files.Read(Format("data/preferences.json.unreadable-{}", i + 1)), wrecks[i]);
+}
+
+using Services = WitnessTest;
+
+TEST_F(Services, OnlyWebLinksOpen) {
+  files.Write("settings.json", R"({"drawLayers": ["a"], "actorLayer": "a",
+    "links": {"web": "https://example.org", "empty": "", "file": "file:///etc/passwd"}})");
+  Reboot();
+  for (const char* link : {"web", "empty", "file"}) Application::OpenLink(link);
+  EXPECT_THAT(host.urls, ElementsAre("https://example.org"));
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("\"file\"")));
+}
+
+TEST_F(Services, ARewardedVideoCompletesInTheNextFrame) {
+  const auto a = Watch("a");
+  Publisher::Get().SetRewardHandler("wine", {a, [&](const std::string& id) {
+                                               Publisher::Get().RemoveRewardHandler(id);
+                                               a->Note("reward", id);
+                                             }});
+  Publisher::Get().ShowRewardedVideo("wine");
+  Publisher::Get().ShowRewardedVideo("unclaimed");
+  EXPECT_THAT(Heard(), IsEmpty());
+  Step();
+  EXPECT_THAT(Heard({"reward"}), ElementsAre("a: reward wine"));
+}
+
+TEST_F(Services, ACopiedSourceIsItsOwnAndMayIgnoreTheListenersPause) {
+  const auto effects = Make(R"({"AudioSource": {}})");
+  CopyTree(*effects)->Get<AudioSource>()->SetIgnoresListenerPause(true);
+  host.sounds.clear();
+  SetListenerPaused(true);
+  ASSERT_EQ(host.sounds.size(), 2);
+  EXPECT_NE(host.sounds[0].source, host.sounds[1].source);
+  EXPECT_TRUE(host.sounds[0].paused);
+  EXPECT_FALSE(host.sounds[1].paused);
+}
+
+}  // namespace
+}  // namespace piying

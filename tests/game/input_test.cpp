@@ -1,0 +1,108 @@
+// From keys and buttons to the game's events.
+#include "engine/canvas/controls.h"
+#include "game/input_manager.h"
+#include "support/engine_fixture.h"
+#include "ui/ui_manager.h"
+
+namespace piying {
+namespace {
+
+class GameInput : public EngineTest {
+ protected:
+  GameInput() {
+    const std::pair<Event<>&, const char*> events[] = {
+        {input->_Key_Down_交互, "interact"},   {input->_Key_Down_轻攻击, "light"},
+        {input->_Key_Up_轻攻击, "/light"},     {input->_Key_Down_重攻击, "heavy"},
+        {input->_Key_Up_重攻击, "/heavy"},     {input->_Key_Down_翻滚, "roll"},
+        {input->_Key_Down_跳跃, "jump"},       {input->_Key_Up_跳跃, "/jump"},
+        {input->_Key_Down_AK, "gun"},          {input->_Key_Down_出租云, "cloud"},
+        {input->_Key_Down_修行, "level"},      {input->_Key_Down_棍花, "spin"},
+        {input->_Key_Up_棍花, "/spin"},        {input->_Key_Down_饮酒, "drink"},
+        {input->_Key_Down_定身术, "freeze"},   {input->_Key_Down_隐身, "hide"},
+        {input->_Key_Down_猴子猴孙, "clones"}, {input->_Key_Down_化形, "transform"},
+        {input->_Key_Down_精魄, "spirit"},     {input->_Key_Down_ESC, "pause"}};
+    for (const auto& [event, name] : events) Listen(event, name);
+    Step();
+  }
+
+  void Listen(Event<>& event, std::string name) {
+    event.Add(input, [this, name] { heard += (heard.empty() ? "" : " ") + name; });
+  }
+  std::string Tapping(const std::string& control) {
+    heard.clear();
+    Tap(control);
+    return heard;
+  }
+
+  const Ref<MyInputManager> input = MyInputManager::Instance();
+  std::string heard;
+};
+
+TEST_F(GameInput, EachControlAloneAndWithInteractHeld) {
+  const struct {
+    std::string key, button, alone, withE, withTrigger;
+  } controls[] = {{"j", "west", "light /light", "", "freeze"},
+                  {"k", "north", "heavy /heavy", "", "hide"},
+                  {"i", "south", "jump /jump", "", "clones"},
+                  {"l", "east", "roll", "", "transform"},
+                  {"g", "dpad/up", "gun", "", ""},
+                  {"u", "dpad/down", "cloud", "", ""},
+                  {"tab", "dpad/left", "level", "", ""},
+                  {"o", "leftTrigger", "spin /spin", "spin /spin", "spin /spin"},
+                  {"r", "leftShoulder", "drink", "drink", "drink"},
+                  {"f", "rightShoulder", "spirit", "spirit", "spirit"},
+                  {"escape", "start", "pause", "pause", "pause"}};
+  for (const auto& control : controls) {
+    SCOPED_TRACE(control.key);
+    EXPECT_EQ(Tapping("keyboard/" + control.key), control.alone);
+    EXPECT_EQ(Tapping("gamepad/" + control.button), control.alone);
+    Press("keyboard/e");
+    EXPECT_EQ(Tapping("keyboard/" + control.key), control.withE);
+    Release("keyboard/e");
+    Press("gamepad/rightTrigger");
+    EXPECT_EQ(Tapping("gamepad/" + control.button), control.withTrigger);
+    Release("gamepad/rightTrigger");
+  }
+
+  heard.clear();
+  for (const std::string key : {"1", "2", "3", "4"}) Tap("keyboard/" + key);
+  Press("keyboard/e");
+  input->F_Key_Down_跳跃();
+  EXPECT_EQ(heard, "freeze hide clones transform interact jump");
+}
+
+TEST_F(GameInput, EachChangeOfDeviceIsAnnouncedOnce) {
+  Listen(input->_Key_Down_Any键盘, "keyboard");
+  Listen(input->_Key_Down_Any手柄, "gamepad");
+  for (const char* control :
+       {"keyboard/x", "gamepad/rightStick/up", "gamepad/dpad/right", "keyboard/x", "keyboard/y"}) {
+    Tap(control);
+  }
+  EXPECT_EQ(heard, "gamepad keyboard");
+}
+
+TEST_F(GameInput, KeysAndTheOnScreenStickAddUp) {
+  const auto axes = [] { return Vec2{MyInputManager::Horizontal, MyInputManager::Vertical}; };
+  Press("keyboard/w");
+  Press("keyboard/up");
+  EXPECT_EQ(axes(), (Vec2{0, 1}));
+  Press("keyboard/s");
+  Press("keyboard/d");
+  EXPECT_EQ(axes(), (Vec2{1, 0}));
+
+  input->_摇杆 =
+      Make(R"({"Canvas": {}, "size": [400, 400], "Stick": {"base": "Base", "knob": "Base/Knob"},
+    "children": [{"name": "Base", "size": [200, 200], "children": [{"name": "Knob", "size": [50, 50]}]}]})")
+          ->Get<Stick>();
+  engine->Post(PointerEvent{PointerEvent::Phase::Down, kCanvas.Center() + Vec2{190, 0}, 0});
+  Step();
+  EXPECT_EQ(axes(), (Vec2{2, 0}));
+}
+
+TEST_F(GameInput, BackDuringLoadingDoesNotBringUpTheScreens) {
+  Tap("gamepad/select");
+  EXPECT_FALSE(FindInWorld<UIManager>());
+}
+
+}  // namespace
+}  // namespace piying

@@ -1,0 +1,71 @@
+// Whatever is wrong with what a program is given, it says so in one message and fails.
+#include <filesystem>
+
+#include "platform/desktop.h"
+#include "support/virtual_display.h"
+
+namespace piying {
+namespace {
+
+using testing::HasSubstr;
+
+void ExpectRefusal(std::vector<std::string> command, const char* naming,
+                   Process::Environment environment = {}) {
+  SCOPED_TRACE(command.back());
+  Process program(std::move(command), std::move(environment));
+  EXPECT_THAT(program.ExitCode(), testing::AllOf(testing::Gt(0), testing::Lt(127)));
+  EXPECT_THAT(program.Output(), HasSubstr(naming));
+  // The second line may point to --help.
+  EXPECT_LE(std::ranges::count(program.Output(), '\n'), 2) << program.Output();
+}
+
+TEST(Programs, AnswerHelpAndVersion) {
+  for (const auto& [name, option, answer] : {std::array{"piying", "--help", "--data-dir"},
+                                             std::array{"piying", "--version", "piying 0."},
+                                             std::array{"piying-dev", "--help", "sheet"}}) {
+    Process program({Program(name), option});
+    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_THAT(program.Output(), HasSubstr(answer));
+  }
+}
+
+TEST(Programs, RefuseBadOptions) {
+  const std::string game = Program("piying"), tool = Program("piying-dev");
+  ExpectRefusal({game, "--nonsense"}, "--nonsense");
+  ExpectRefusal({game, "--size", "0x0"}, "--size");
+  ExpectRefusal({game, "--data-dir", "/dev/null/save"}, "/dev/null/save");
+  ExpectRefusal({tool, "shot", "--out", "a.png", "--scene", "Nowhere"}, "Nowhere");
+  ExpectRefusal({tool, "shot", "--frames", "0", "--out", "/dev/null/a.png"}, "/dev/null/a.png");
+  ExpectRefusal({tool, "sheet", "--out", "a.png", "nobody"}, "nobody");
+}
+
+TEST(Programs, NeedADisplayAndTheFont) {
+  const std::string game = Program("piying");
+  ExpectRefusal({game}, "no display");
+  TemporaryFolder share;
+  ExpectRefusal({game}, "fonts-lxgw-wenkai", {{"XDG_DATA_DIRS", share.path()}});
+  share.Write("fonts/LXGWWenKai-Bold.ttf", "not a font");
+  ExpectRefusal({game}, "LXGWWenKai-Bold.ttf", {{"XDG_DATA_HOME", share.path()}});
+}
+
+TEST(Programs, NameABrokenOrMissingFileBeforeAnyWindowOpens) {
+  namespace fs = std::filesystem;
+  for (const std::string file :
+       {"settings.json", "tables/enemies.json", "puppets/hero.svg", "audio/effects/drink.ogg"}) {
+    // A program takes the content of the checkout it lies in.
+    TemporaryFolder checkout;
+    const std::string game = checkout.path() + "/build/release/piying",
+                      content = checkout.path() + "/content";
+    checkout.Write("build/release/piying", "");
+    fs::copy(Program("piying"), game, fs::copy_options::overwrite_existing);
+    fs::copy(platform::ContentFolder(), content, fs::copy_options::recursive);
+
+    checkout.Write("content/" + file, "{ torn");
+    ExpectRefusal({game}, file.c_str());
+    fs::remove(content + "/" + file);
+    ExpectRefusal({game}, file.c_str());
+  }
+}
+
+}  // namespace
+}  // namespace piying

@@ -1,0 +1,41 @@
+// The fixture for fights: the hero on a bare floor, with every dialogue already seen.
+#pragma once
+
+#include "enemy/boss.h"
+#include "support/game_fixture.h"
+
+namespace piying {
+
+class ArenaTest : public GameTest {
+ protected:
+  using enum EnemyStateName_Type;
+
+  // The hero stands at (0, 0). `save` gets all dialogues marked as seen.
+  void EnterArena(PlayerItemDataInfo save = {});
+
+  // By its path under templates/enemies/; shown as its map would show it.
+  template <class T = EnemyAI_Base>
+  Ref<T> SpawnEnemy(const std::string& name, Vec2 position) {
+    const Ref<T> enemy = Spawn<T>("templates/enemies/" + name, position);
+    Ref<IEnemy>(enemy)->F_显示();
+    return enemy;
+  }
+
+  // A blow from where the hero stands.
+  static void Hit(IBeAttack& target, float damage, float stagger = 0);
+  static void Stagger(EnemyAI_Base& enemy) { Hit(enemy, 0, enemy._Data()._Max僵直数值); }
+  static void Kill(EnemyAI_Base& enemy) { Hit(enemy, enemy._Data()._Curr生命); }
+
+  // Has the enemy attack from where it stands, again and again, until it picks the move that opens
+  // with this clip. Throws if it never does.
+  void Provoke(EnemyAI_Base& enemy, const std::string& clip);
+  void RunUntilPlaying(EnemyAI_Base& enemy, const std::string& clip);
+  // No open hitbox, no changed drag, no layers switched apart.
+  static void ExpectNothingLeftBehind(EnemyAI_Base& enemy);
+
+  static float HeroHealth();
+  // The path of the piece of music started last.
+  std::string Music() const;
+};
+
+}  // namespace piying

@@ -1,0 +1,91 @@
+// piying-dev check, on the shipped content and on copies of it with one mistake each.
+#include <fstream>
+#include <regex>
+
+#include "dev/commands.h"
+#include "game/tables.h"
+#include "platform/desktop.h"
+#include "support/engine_fixture.h"
+
+namespace piying {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using GameCheck = EngineTest;
+
+TEST_F(GameCheck, TheShippedContentPasses) {
+  ASSERT_TRUE(dev::CheckContent());
+  dev::CheckGame(*engine);
+}
+
+TEST_F(GameCheck, NamesEachKindOfMistake) {
+  const struct {
+    const char *file, *right, *wrong, *fault;
+  } mistakes[] = {
+      {"maps/chapter1/101", R"("_Next_MapID": 102)", R"("_Next_MapID": 199)",
+       "map 199, which does not exist"},
+      {"maps/chapter1/101", R"("_Next_传送点ID": 0)", R"("_Next_传送点ID": 9)",
+       "point 9 of map 102"},
+      {"maps/chapter1/104", R"("_Next_MapID": 112)", R"("_Next_MapID": 113)",
+       "map 112 cannot be reached"},
+      {"maps/chapter1/111", R"("_目标点": 201)", R"("_目标点": 103)",
+       "map 103, which has no shrine"},
+      {"maps/chapter2/201", R"("传送点")", R"("Exits")", "map 201: it has no zone 0"},
+      {"maps/chapter1/101", "[0, -4]", "[-17, -4]", "touches the wall Cliff"},
+      {"maps/chapter1/101", "[29, -0.8]", "[53, -0.8]", "touches the zone Exit"},
+      {"templates/level/arena_with_cloud", "[25, -4]", "[-25, -4]", "touches the cloud"},
+      {"maps/chapter1/106", "chapter1/guangzhi", "chapter1/ghost",
+       "the spawner of 广智 makes 幽魂"},
+      {"templates/level/arena", R"(, ["RightWall", "F_Boss死亡"])", "",
+       "F_Boss死亡 of RightWall is not bound"},
+      {"templates/level/arena", "[6, -4]", "[60, -4]", "cannot see"},
+      {"templates/enemies/base", R"("_阵营": 2)", R"("_阵营": 0)", "Hitbox has no faction"},
+      {"maps/chapter1/102", R"("_宝箱ID": 1021)", R"("_宝箱ID": 1006)",
+       "spirit id 1006 is already used in map 102"},
+      {"maps/chapter1/107", R"("_打坐点ID": 107)", R"("_打坐点ID": 104)",
+       "meditation id 104 is already used"},
+      {"maps/chapter1/102", R"("_物品ID": 103)", R"("_物品ID": 7)", "there is no item 7"},
+      {"maps/chapter1/109", R"("_铜钟ID": 3)", R"("_铜钟ID": 2)", "needs the bells"},
+      {"maps/chapter1/102", "定身术教程", "场景1教程", "nothing starts dialogue 1002"},
+      {"tables/dialogue", R"("_对话ID": 1004)", R"("_对话ID": 1014)", "no dialogue 击败广智对话"},
+      {"tables/dialogue", R"("_回调事件ID": 4)", R"("_回调事件ID": 0)", "ends in 解锁_聚形散气"},
+      {"tables/dialogue", R"(101, "_说话人Name")", R"(9, "_说话人Name")", "no speaker 101"},
+      {"templates/effects/ripple", "F_销毁", "F_Ani_Play_爆炸", "does not end by itself"},
+      {"templates/effects/base", R"("C_特效": {},)", "", "outlives a map switch"},
+      // Only code names this clip.
+      {"tables/audio", R"("key": "广智小曲")", R"("key": "小曲")", "没有BGM>>广智小曲"},
+  };
+  for (const auto& [file, right, wrong, fault] : mistakes) {
+    SCOPED_TRACE(fault);
+    options.content = {platform::ContentFolder()};
+    Reboot();
+    const std::string text = Resources::ReadText(file);
+    ASSERT_THAT(text, HasSubstr(right));
+    const TemporaryFolder overlay;
+    overlay.Write(std::string(file) + ".json", ReplaceAll(text, right, wrong));
+    options.content.insert(options.content.begin(), overlay.path());
+    Reboot();
+    dev::CheckGame(*engine);
+    EXPECT_THAT(TakeFaults(), Contains(HasSubstr(fault)));
+  }
+}
+
+// No visit to a map plays them all, so the names are read from where the game keeps them.
+TEST_F(GameCheck, EverySoundThatTheGameNamesHasARow) {
+  const auto table = Asset<SOData_Audio>::Load("tables/audio");
+  const std::regex call(R"re(F_Play_(?:BGM|SFX|UISFX)\("([^"]+)")re");
+  std::ifstream header(platform::ContentFolder() + "/../src/game/audio_manager.h");
+  int names = 0;
+  for (std::string line; std::getline(header, line);) {
+    if (std::smatch match; std::regex_search(line, match, call)) {
+      EXPECT_TRUE(table->_Dict_Audio.Contains(match[1])) << match[1];
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 0);
+}
+
+}  // namespace
+}  // namespace piying

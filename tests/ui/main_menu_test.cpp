@@ -1,0 +1,131 @@
+#include "ui/main_menu.h"
+
+#include "engine/services/preferences.h"
+#include "game/audio_manager.h"
+#include "game/launcher.h"
+#include "support/screen_fixture.h"
+
+namespace piying {
+namespace {
+
+class MainMenu : public ScreenTest {
+ protected:
+  MainMenu() {
+    options.dataFolder = folder.path();
+    Restart();
+  }
+  // Before the folder goes, since shutting down writes to it.
+  ~MainMenu() override { engine.reset(); }
+
+  void Restart() {
+    Reboot();
+    BootToTitle();
+    RunFor(0.4f);
+  }
+  static Object& Part(const std::string& path) { return On<UI_MainMenu>("Pages/" + path); }
+  void Choose(const std::string& path, int pointer = kMousePointer) {
+    Click(Part(path), pointer);
+    RunFor(0.5f);
+  }
+  void Keys(std::initializer_list<const char*> keys) {
+    for (const std::string key : keys) Tap("keyboard/" + key);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(MainMenu, ContinuingKeepsTheSaveAndANewGameDoesNot) {
+  for (const auto& [button, kept] :
+       {std::pair("Journeys/Continue", true), {"Journeys/NewGame", false}}) {
+    Restart();
+    record()._Player等级 = 7;
+    Choose("Buttons/Load", 1);
+    Choose(button, 1);
+    EXPECT_NE(Showing(), Enum_UIState::默认主页) << button;
+    EXPECT_EQ(record()._Player等级 == 7, kept) << button;
+  }
+}
+
+TEST_F(MainMenu, TheNextCycleOpensWithTheLastBoss) {
+  Choose("Buttons/Load");
+  Choose("Journeys/NextCycle");
+  EXPECT_EQ(Showing(), Enum_UIState::默认主页);
+  EXPECT_EQ(Writing(Part("Journeys/NextCycle/Light")), "2周目");
+  EXPECT_FLOAT_EQ(Part("Journeys/NextCycle/Light").Get<Text>()->color.a, 0.3f);
+
+  data()->F_击败Boss(static_cast<int>(*Lunch::_Enemy_再入轮回Boss));
+  Restart();
+  Choose("Buttons/Load");
+  Choose("Journeys/NextCycle");
+  EXPECT_EQ(StoredRecord()._周目, 2);
+}
+
+TEST_F(MainMenu, SettingsWorkByKeysActAtOnceAndAreKeptByTheirButton) {
+  Keys({"down", "down", "enter", "left", "enter", "up", "left", "left", "up", "left"});
+  EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_BGM->Volume(), 0.9f);
+  EXPECT_EQ(Preferences::GetFloat("_Slider_音乐"), 1);
+  Keys({"down", "down", "right", "enter"});
+  EXPECT_FALSE(Part("Settings").Active());
+
+  Restart();
+  EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_BGM->Volume(), 0.9f);
+  EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_SFX->Volume(), 0.8f);
+  EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_UISFX->Volume(), 0.8f);
+  EXPECT_TRUE(UIManager::Instance()->_是固定摇杆);
+}
+
+TEST_F(MainMenu, ApplauseIsRewardedOnceAndRemembered) {
+  EXPECT_EQ(Opacity(Part("Apron/Thanks")), 0);
+  Choose("Apron/Cheer");
+  Choose("Apron/Coin");
+  RunFor(0.6f);
+  EXPECT_EQ(TimesHeard("三连"), 1);
+  EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
+  Restart();
+  EXPECT_EQ(data()->_已三连(), 1.2f);
+  EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
+}
+
+TEST_F(MainMenu, TheCreditsTurnOverWithTheSelectionAndBackAtAClickOnNothing) {
+  Choose("Apron/Credits/Names/Player");
+  EXPECT_EQ(Interface::Selected().Get(), &Part("Apron/Credits/Links/Player"));
+  EXPECT_TRUE(Part("Apron/Credits/Links/Player/Pointer").Active());
+  EXPECT_FALSE(Part("Apron/Credits/Links/Carver").Active());
+  Keys({"enter"});
+  EXPECT_THAT(log, testing::Contains("_Btn_Link_Velmira"));
+  EXPECT_THAT(host.urls, testing::IsEmpty());
+
+  Click(On<UI_MainMenu>("Title"));
+  RunFor(0.5f);
+  EXPECT_EQ(Part("Apron/Credits/Names").LocalScale().x, 1);
+  EXPECT_EQ(Part("Apron/Credits/Links").LocalScale().x, 0);
+}
+
+TEST_F(MainMenu, TheHelpFollowsTheDeviceAndStopsBeckoningOnceRead) {
+  const auto beckons = [] { return Part("Apron/Help/Mark").LocalScale().x > 1; };
+  EXPECT_TRUE(beckons());
+  Choose("Apron/Help");
+  EXPECT_FALSE(beckons());
+  EXPECT_EQ(Opacity(On<UI_MainMenu>("Controls/Sheet/Keyboard")), 1);
+  Tap("gamepad/north");
+  RunFor(0.3f);
+  EXPECT_EQ(Opacity(On<UI_MainMenu>("Controls/Sheet/Keyboard")), 0);
+  EXPECT_EQ(Opacity(On<UI_MainMenu>("Controls/Sheet/Gamepad")), 1);
+  Choose("Buttons/Load");
+  EXPECT_EQ(Opacity(On<UI_MainMenu>("Controls/Sheet")), 0) << "a page takes its place";
+  Restart();
+  EXPECT_FALSE(beckons());
+}
+
+TEST_F(MainMenu, QuitLeavesUnlessThePublisherHasAPanel) {
+  Lunch::_Zentiq = true;
+  Choose("Buttons/Quit");
+  EXPECT_TRUE(On<UI_MainMenu>("Farewell").Active());
+  EXPECT_FALSE(engine->QuitRequested());
+  Lunch::_Zentiq = false;
+  Choose("Buttons/Quit");
+  EXPECT_TRUE(engine->QuitRequested());
+}
+
+}  // namespace
+}  // namespace piying

@@ -1,0 +1,254 @@
+// Plays the game from its title screen. It decides afresh in every frame from what it can see, so
+// deaths, teleports and dialogues need no handling of their own.
+#include <filesystem>
+#include <iostream>
+#include <span>
+
+#include "dev/autoplay/fighter.h"
+#include "dev/autoplay/navigator.h"
+#include "dev/commands.h"
+#include "enemy/boss.h"
+#include "engine/core/clock.h"
+#include "engine/services/host.h"
+#include "game/data_manager.h"
+#include "game/game_manager.h"
+#include "game/map_controller.h"
+#include "game/map_manager.h"
+#include "level/boss_cloud.h"
+#include "level/dialogue_trigger.h"
+#include "level/shrine.h"
+#include "level/teleport_zone.h"
+#include "platform/raster.h"
+#include "player/player_controller.h"
+#include "player/player_data.h"
+#include "player/player_parts.h"
+
+namespace piying::dev {
+namespace {
+
+struct Chapter {
+  Enum_Enemy lastBoss;
+  int lastMap;
+};
+constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111}};
+
+// Nearer enemies are fought before anything else is seen to.
+constexpr float kPersonalSpace = 9;
+constexpr int kFramesBetweenMenuPresses = 20, kFramesBetweenShots = 120;
+constexpr double kPatienceSeconds = 1200;
+
+bool Beaten(Enum_Enemy boss) {
+  return MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(boss));
+}
+
+class Autoplayer {
+ public:
+  Autoplayer(Engine& engine, const AutoplayOptions& options) : engine_(engine), options_(options) {}
+
+  void Play() {
+    engine_.OpenScene();
+    GameManager::_免疫伤害 = options_.cheats;
+    GameManager::_10倍攻击 = options_.cheats;
+    for (const Chapter& chapter : std::span(kChapters, static_cast<size_t>(options_.lastChapter))) {
+      chapter_ = &chapter;
+      while (!hero_ || !Beaten(chapter.lastBoss)) Frame();
+    }
+    KeepScore();
+    std::cout << Format("finished in {:.0f} s of play, with {} deaths\n", Clock::UnscaledNow(),
+                        deaths_);
+  }
+
+ private:
+  struct Bout {
+    int attempts = 0;
+    float seconds = 0;
+    Ref<EnemyAI_Boss> boss;
+  };
+
+  void Frame() {
+    const auto game = FindInWorld<GameManager>();
+    hero_ = game ? game->ExistingHero() : nullptr;
+    if (hero_) {
+      map_ = MapManager::Instance()->_Last_MapC;
+      KeepScore();
+    }
+    if (hero_ && map_ && hero_->_能否操作()) {
+      Decide();
+    } else if (Clock::Frame() % kFramesBetweenMenuPresses == 0) {
+      hands_.Tap("south");
+    }
+    hands_.Commit(engine_);
+    engine_.Step();
+
+    if (!options_.shots.empty() && Clock::Frame() % kFramesBetweenShots == 0) Shoot();
+    if (Clock::UnscaledNow() - progressAt_ > kPatienceSeconds)
+      throw std::runtime_error("stuck " + Whereabouts());
+  }
+
+  void Decide() {
+    const auto foes = Fighter::Foes(Here());
+    if (fighter_.Defend(*hero_, foes)) return;
+    const bool pressed =
+        !foes.empty() && Distance(Here(), foes.front()->object().Position()) < kPersonalSpace;
+    if (pressed && Fight(foes.front()->object())) return;
+    if (Pray()) return;
+    if (!finished_.contains(map_->_MapID())) {
+      if (RunErrand() ||
+          std::ranges::any_of(foes, [&](const auto& foe) { return Fight(foe->object()); }))
+        return;
+      // A fallen boss has yet to drop its chest and open the way.
+      if (FindInWorld<EnemyAI_Boss>()) return;
+      finished_.insert(map_->_MapID());
+      if (atlas_) atlas_->Reopen();
+      progressAt_ = Clock::UnscaledNow();
+    }
+    Travel();
+  }
+
+  // All of these return false when there is nothing to do, or no way to do it.
+
+  bool WalkTo(Vec2 goal) {
+    const auto waypoint = NextWaypoint(map_->object(), Here(), goal);
+    if (waypoint) hands_.Walk(*waypoint - Here());
+    return waypoint.has_value();
+  }
+
+  // To the nearest point well inside it.
+  bool WalkInto(const Object& place) {
+    const Rect area = AreaOf(place),
+               inside = area.Grown(-0.4f * std::min(area.size.x, area.size.y));
+    return WalkTo({Clamp(Here().x, inside.min.x, inside.Max().x),
+                   Clamp(Here().y, inside.min.y, inside.Max().y)});
+  }
+
+  bool Fight(const Object& target) {
+    const auto spot = fighter_.Attack(*hero_, target);
+    return !spot || WalkTo(*spot);
+  }
+
+  bool Use(Usable& thing) {
+    if (!AreaOf(thing.object()).Contains(Here())) return WalkInto(thing.object());
+    if (!hero_->_Is_正常移动()) return true;
+    hands_.Tap("rightTrigger");
+    done_.insert(KeyOf(thing));
+    return true;
+  }
+
+  // It also refills him, so he does it again when he passes by hurt.
+  bool Pray() {
+    const Player_StateData& stats = *hero_->_Data();
+    const bool wanted =
+        MyDataManager::Instance()->_Data_SL()._上香地图ID != map_->_MapID() || stats._Curr酒() == 0;
+    return wanted && map_->_C_土地庙 && Use(*map_->_C_土地庙);
+  }
+
+  // The nearest of the things still to be opened, sat on, listened to or struck.
+  bool RunErrand() {
+    auto errands = map_->object().GetAllInChildren<Component>();
+    std::erase_if(errands, [&](const Ref<Component>& thing) { return !IsErrand(thing); });
+    std::ranges::stable_sort(errands, {}, [&](const auto& thing) {
+      return Distance(Here(), thing->object().Position());
+    });
+    return std::ranges::any_of(errands, [&](const Ref<Component>& thing) {
+      if (const auto usable = thing.As<Usable>()) return Use(*usable);
+      if (thing.As<C_对话>()) return WalkInto(thing->object());
+      const auto& struck = hero_->_Data()->_Mono组件->_C_攻击判断->_Hsah_本次受击人员;
+      if (std::ranges::count(struck, thing.As<IBeAttack>()) > 0) done_.insert(KeyOf(*thing));
+      return Fight(thing->object());
+    });
+  }
+
+  bool IsErrand(const Ref<Component>& thing) const {
+    if (const auto talk = thing.As<C_对话>())
+      return !talk->_已触发对话 && !thing->object().GetInParents<C_传送区域_筋斗云_Boss>();
+    const bool usable = thing.As<Usable>() && !thing.As<C_土地庙>();
+    const bool breakable = thing->object().layer == kNeutralLayer && thing.As<IBeAttack>();
+    return (usable || breakable) && !done_.contains(KeyOf(*thing));
+  }
+
+  // To the first map of the chapter that is not finished; the last boss's comes last.
+  void Travel() {
+    if (!atlas_) atlas_.emplace();
+    const int here = map_->_MapID();
+    std::optional<int> next;
+    for (const auto& [id, firstStep] : atlas_->FirstSteps(here)) {
+      if (finished_.contains(id) || id / 100 != chapter_->lastMap / 100) continue;
+      next = firstStep;
+      if (id != chapter_->lastMap) break;
+    }
+    if (!next) {
+      const auto cloud = map_->object().GetInChildren<C_传送区域_筋斗云_Boss>();
+      if (cloud) WalkInto(cloud->object());
+      return;
+    }
+    const bool underway = std::ranges::any_of(map_->_List_传送区域, [&](const auto& zone) {
+      return zone->_Next_MapID == *next && zone->Running() &&
+             (!zone->_已上锁 || zone->_已上锁_解锁) && WalkInto(zone->object());
+    });
+    if (!underway) atlas_->Shut(here, *next);
+  }
+
+  void KeepScore() {
+    deaths_ += !std::exchange(wasDead_, hero_->F_玩家已经死亡()) && wasDead_;
+    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+      if (boss->_Data()._Is死亡) continue;
+      Bout& bout = bouts_[boss->Parts()._EnemyID];
+      if (bout.boss != boss) bout = {bout.attempts + 1, 0, boss};
+      bout.seconds += Clock::Delta();
+    }
+    std::erase_if(bouts_, [&](const auto& entry) {
+      const auto& [id, bout] = entry;
+      if (!Beaten(id)) return false;
+      std::cout << Format("{}: {} attempt(s), {:.0f} s, hero level {}\n", id, bout.attempts,
+                          bout.seconds, hero_->_Data()->_Curr等级());
+      return true;
+    });
+  }
+
+  void Shoot() const {
+    std::filesystem::create_directories(options_.shots);
+    platform::SavePng(
+        Host::Get().Render(engine_.Draw()),
+        Format("{}/{:06}-{}.png", options_.shots, Clock::Frame(), map_ ? map_->_MapID() : 0));
+  }
+
+  Vec2 Here() const { return hero_->object().Position(); }
+
+  std::string Whereabouts() const {
+    if (!hero_ || !map_) return "before the game began";
+    return Format("in map {} at ({:.1f}, {:.1f}), after {} deaths", map_->_MapID(), Here().x,
+                  Here().y, deaths_);
+  }
+
+  // The same thing has the same key when its map has been loaded anew.
+  std::string KeyOf(const Component& thing) const {
+    const Vec2 at = thing.object().Position();
+    return Format("{} {} {:.0f} {:.0f}", map_->_MapID(), thing.object().name, at.x, at.y);
+  }
+
+  Engine& engine_;
+  const AutoplayOptions& options_;
+  Hands hands_;
+  Fighter fighter_{hands_};
+  std::optional<Atlas> atlas_;
+
+  const Chapter* chapter_ = nullptr;
+  Ref<PlayerController> hero_;
+  Ref<MapController> map_;
+  std::set<int> finished_;
+  std::set<std::string> done_;
+  std::map<Enum_Enemy, Bout> bouts_;
+  double progressAt_ = 0;
+  int deaths_ = 0;
+  bool wasDead_ = false;
+};
+
+}  // namespace
+
+int ChapterCount() { return std::size(kChapters); }
+
+void Autoplay(Engine& engine, const AutoplayOptions& options) {
+  Autoplayer(engine, options).Play();
+}
+
+}  // namespace piying::dev

@@ -1,0 +1,93 @@
+#include "dev/autoplay/fighter.h"
+
+#include "dev/autoplay/navigator.h"
+#include "enemy/enemy_ai.h"
+#include "engine/animation/clip.h"
+#include "level/projectiles.h"
+#include "player/player_controller.h"
+#include "player/player_data.h"
+
+namespace piying::dev {
+namespace {
+
+constexpr float kStaffReach = 2.6f, kInLine = 0.7f;
+// A blow that is this close in time and space is rolled through.
+constexpr float kWarning = 0.1f, kDangerousDistance = 9, kNearMiss = 1.2f;
+constexpr float kThirsty = 0.45f;
+// Kept for a roll.
+constexpr float kStaminaReserve = 0.3f;
+
+bool AboutToStrike(EnemyAI_Base& foe) {
+  const Animator& animator = *foe.Parts()._Ani;
+  const Clip* clip = FindNamed(animator.Animations().clips, animator.State());
+  return clip && !foe._Is被定 && std::ranges::any_of(clip->cues, [&](const Clip::Cue& cue) {
+           const float wait = cue.time - animator.Time();
+           return cue.action == Clip::Cue::Action::On && clip->tracks[cue.track].path == "Hitbox" &&
+                  wait > 0 && wait < kWarning;
+         });
+}
+
+bool Hostile(const Collider& shape) {
+  if (const auto hitbox = shape.object().GetInParents<C_攻击判断>())
+    return hitbox->_阵营 != kHeroFaction;
+  const auto projectile = shape.object().GetInParents<C_弹道>();
+  return projectile && projectile->_阵营 != kHeroFaction;
+}
+
+bool HarmIsNear(Vec2 position) {
+  return std::ranges::any_of(
+      WorldRoot().GetAllInChildren<Collider>(), [&](const Ref<Collider>& shape) {
+        return shape->Layer() == kHitboxLayer && shape->Running() && Hostile(*shape) &&
+               BoundsOf(*shape).Grown(kNearMiss).Contains(position);
+      });
+}
+
+}  // namespace
+
+std::vector<Ref<EnemyAI_Base>> Fighter::Foes(Vec2 from) {
+  auto foes = WorldRoot().GetAllInChildren<EnemyAI_Base>();
+  std::erase_if(foes, [](const auto& foe) {
+    return foe->_阵营() == kHeroFaction || foe->_Data()._Is死亡 || foe->_Data()._Is虚幻;
+  });
+  std::ranges::stable_sort(
+      foes, {}, [&](const auto& foe) { return Distance(from, foe->object().Position()); });
+  return foes;
+}
+
+bool Fighter::Defend(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes) {
+  const Vec2 here = hero.object().Position();
+  const auto striker = std::ranges::find_if(foes, [&](const auto& foe) {
+    return Distance(here, foe->object().Position()) < kDangerousDistance && AboutToStrike(*foe);
+  });
+  if (striker != foes.end() || HarmIsNear(here)) {
+    if (!foes.empty()) hands_.Walk(foes.front()->object().Position() - here);
+    hands_.Tap("east");
+    return true;
+  }
+
+  const Player_StateData& stats = *hero._Data();
+  if (stats._Curr生命() > kThirsty * stats._Max生命() || stats._Curr酒() == 0) return false;
+  hands_.Tap("leftShoulder");
+  return true;
+}
+
+std::optional<Vec2> Fighter::Attack(PlayerController& hero, const Object& target) {
+  const Rect body = BoundsOf(*target.Get<Collider>());
+  const Vec2 gap = body.Center() - hero.object().Position();
+  const float reach = body.size.x / 2 + kStaffReach, side = Side(gap.x > 0);
+  if (std::abs(gap.x) > reach || std::abs(gap.y) > kInLine + body.size.y / 2) {
+    return body.Center() - Vec2{side * (reach - 1), 0};
+  }
+
+  const Player_StateData& stats = *hero._Data();
+  if (stats.Facing() != side) {
+    hands_.Walk({side, 0});
+  } else if (stats._Curr豆子() > 0 && stats._重攻击衔接切手技) {
+    hands_.Tap("north");
+  } else if (stats._Curr气力() > kStaminaReserve * stats._Max气力()) {
+    hands_.Tap("west");
+  }
+  return std::nullopt;
+}
+
+}  // namespace piying::dev

@@ -1,0 +1,36 @@
+// Finding the way: across the floor of one map, and from map to map.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/physics/physics.h"
+
+namespace piying::dev {
+
+// The box around a shape.
+Rect BoundsOf(const Collider& collider);
+// The box around an object's first trigger, on it or below it.
+Rect AreaOf(const Object& object);
+
+// Where to head now to reach `goal`, round the walls and past every way out of the map but the one
+// that `goal` lies in. Empty if there is no way.
+std::optional<Vec2> NextWaypoint(const Object& map, Vec2 from, Vec2 goal);
+
+// Which map leads to which, as their templates say.
+class Atlas {
+ public:
+  Atlas();
+
+  // A way that is shut stays so until Reopen.
+  void Shut(int from, int to) { shut_.emplace(from, to); }
+  void Reopen() { shut_.clear(); }
+  // For every map that can be reached from here, the neighbour to go to first.
+  std::map<int, int> FirstSteps(int from) const;
+
+ private:
+  std::map<int, std::vector<int>> exits_;
+  std::set<std::pair<int, int>> shut_;
+};
+
+}  // namespace piying::dev
