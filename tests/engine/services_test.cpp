@@ -73,6 +73,7 @@ TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
   std::signal(SIGXFSZ, handler);
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
   EXPECT_EQ(files.Read("data/preferences.json"), good);
+  EXPECT_FALSE(std::filesystem::exists(files.path() + "/data/preferences.json.new"));
 
   Reboot();
   EXPECT_EQ(Preferences::GetInt("level"), 2);

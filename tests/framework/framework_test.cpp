@@ -139,6 +139,41 @@ TEST_F(Framework, ARecordThatAListenerKeepsIsNeverReused) {
               ElementsAre(30, 1, 100));
 }
 
+// The ids are worked out from the types, so they are the same in every boot and never meet.
+template <class... Records>
+std::vector<int> IdsOf() {
+  return {Records::_EventID...};
+}
+std::vector<int> AllRecordIds() {
+  return IdsOf<EventArgs_Player_修行点_Change, EventArgs_Player_化形_生命_Change,
+               EventArgs_Player_化形_神力_Change, EventArgs_Player_化形_蓄力_Change,
+               EventArgs_Player_死亡, EventArgs_Player_气力_Change, EventArgs_Player_法力_Change,
+               EventArgs_Player_生命_Change, EventArgs_Player_等级_Change,
+               EventArgs_Player_经验_Change, EventArgs_Player_蓄力_Change,
+               EventArgs_Player_豆子_Change, EventArgs_Player_酒_Change, EventArgs_Player状态提示,
+               EventArgs_Player状态提示_生命过低, EventArgs_Player重生, EventArgs_Tips_获得精魄,
+               EventArgs_上香, EventArgs_切换地图_开始, EventArgs_切换地图_结束, EventArgs_回到主页,
+               EventArgs_开始游戏, EventArgs_沙二郎死亡, EventArgs_特殊场景,
+               EventArgs_玩家释放身外身法, EventArgs_章节提示, EventArgs_道具提示>();
+}
+
+TEST_F(Framework, EveryRecordHasAnIdOfItsOwnAndASignalStillCarriesARecord) {
+  const std::vector<int> ids = AllRecordIds();
+  EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 27);
+  Reboot();
+  EXPECT_EQ(AllRecordIds(), ids);
+
+  const auto bus = Vix_EventManager::Instance();
+  log.clear();
+  std::vector<const Vix_EventArgs*> heard;
+  bus->Subscribe(EventArgs_回到主页::_EventID,
+                 {&*bus, [&](const Vix_EventArgs* record) { heard.push_back(record); }});
+  EventArgs_回到主页::Trigger();
+  ASSERT_EQ(heard.size(), 1);
+  EXPECT_NE(heard[0], nullptr);
+  EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(Framework, ADictionaryIsStoredAsPairsInInsertionOrder) {
   using Places = MyDictionary<int, Vec2>;
   Places places;

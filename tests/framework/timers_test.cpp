@@ -1,6 +1,8 @@
 // The timer manager, tick by tick.
 #include "framework/timers.h"
 
+#include <set>
+
 #include "engine/core/clock.h"
 #include "engine/witness.h"
 
@@ -60,6 +62,20 @@ TEST_F(Timers, AFixedIdIsRestartedEvenFromItsOwnCallback) {
     restart(fire);
   });
   EXPECT_THAT(Firings(), ElementsAre(10, 20));
+}
+
+TEST_F(Timers, FreshIdsComeFromTheSeedAndSpareTheFixedOnes) {
+  const auto ids = [this] {
+    std::set<int> made;
+    for (int i = 0; i < 2000; ++i) made.insert(Vix_TimerManager::Instance()->AddTimer(owner, 1));
+    return made;
+  };
+  const std::set<int> first = ids();
+  EXPECT_EQ(first.size(), 2000);
+  EXPECT_FALSE(first.contains(0));
+  EXPECT_EQ(first.lower_bound(10001), first.upper_bound(10005));
+  Reboot();
+  EXPECT_EQ(ids(), first);
 }
 
 TEST_F(Timers, NeedTheirOwnerAliveButNotActive) {

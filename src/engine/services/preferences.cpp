@@ -52,10 +52,22 @@ class OpenFile {
 void WriteWhole(const fs::path& file, std::string_view text) {
   fs::create_directories(file.parent_path());
   const fs::path draft = fs::path(file) += ".new";
-  const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  out.Write(text);
-  out.Sync();
+  try {
+    const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    out.Write(text);
+    out.Sync();
+  } catch (const std::system_error&) {
+    // A torn draft would only hold on to the little room that a full disk has left.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
   fs::rename(draft, file);
+  // So that the new name, too, outlasts a power cut. Without it the old file still stands.
+  try {
+    OpenFile(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+  } catch (const std::system_error&) {
+  }
 }
 
 // Under a name that no earlier wreck has.
