@@ -150,6 +150,50 @@ TEST_F(Frogs, BottlesLandRoundWhereTheHeroStoodAndTheirPoolsOutliveTheFrog) {
   EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 1));
 }
 
+// Some rows of the sorcerers' spells give a number of shots in place of a knock-back.
+TEST_F(Frogs, ARowThatCountsShotsIsRoundedAsItsSpellNeeds) {
+  const struct {
+    const char* frog;
+    int row;
+    float first, second;
+    const char* opening;
+    size_t made;
+  } cases[] = {
+      {"chapter1/frog_2", 5102, 0.4f, 3.9f, "引导_类型_2", 3},  // bolts: truncated
+      {"chapter1/frog_4", 5303, 0.6f, 0, "引导_类型_2", 0},     // beams: none at all
+      {"chapter1/frog_4", 5304, 2.1f, 2.1f, "引导_类型_1", 4},  // bottles: rounded up, and one more
+  };
+  const auto clear = [] {
+    for (const auto& shot : All<C_弹道>()) shot->F_销毁();
+    for (const auto& bottle : All<C_蛇司药毒瓶>()) bottle->object().Destroy();
+    for (const auto& pool : All<C_大呱呱4_毒液>()) pool->object().Destroy();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto table = std::make_shared<SOData_Enemy>(*data()->_SOData_Enemy);
+    for (auto& row : table->_List_Enemy招式数值) {
+      if (row._Enemy招式ID != c.row) continue;
+      row._伤害系数 = c.first;
+      row._击退力度 = c.second;
+    }
+    data()->_SOData_Enemy = Asset<SOData_Enemy>(table);
+
+    const auto frog = SpawnEnemy(c.frog, {10, 0});
+    Provoke(*frog, c.opening);
+    // What the moves it did not choose have made.
+    clear();
+    // Out of reach, so that nothing is spent on him.
+    PlaceHero({-40, 0});
+    FinishAttack(*frog);
+    EXPECT_EQ(All<C_弹道_弓箭>().size() + All<C_蛇司药毒瓶>().size() + All<C_大呱呱4_毒液>().size(),
+              c.made);
+    frog->object().Destroy();
+    clear();
+    PlaceHero({0, 0});
+    Step();
+  }
+}
+
 TEST_F(Frogs, ASmallFrogBurstsFiveTimesAsHardAndComesBackAsItWas) {
   const auto frog = SpawnEnemy("chapter1/small_frog", {1.5f, 0});
   const Ref<C_攻击判断> hitbox = frog->Parts()._C_攻击判断;
