@@ -17,6 +17,11 @@ TEST_F(HeroMoves, WalksAtOneSpeedWithUpCountingForHalf) {
   EXPECT_NEAR(velocity.Length(), 8.7f, 0.3f) << "10, less what drag takes";
   EXPECT_EQ(hero()->object().LocalScale().x, -1);
   EXPECT_EQ(parts()._Ani->State(), "跑步");
+
+  Release(kLeft);
+  RunFor(0.3f);
+  EXPECT_NEAR(parts()._Rb2D->velocity.x, 0, 0.01f);
+  EXPECT_NEAR(parts()._Rb2D->velocity.y, 8.7f, 0.3f) << "straight up, it is all the way up";
 }
 
 TEST_F(HeroMoves, RollsThroughEnemiesAndIsSolidAgainAfterwards) {
@@ -62,10 +67,12 @@ TEST_F(HeroMoves, GroundBlowsMissHimUntilTheBlowFromTheAirIsOver) {
   Begin();
   const auto ground = [](AttackInfo& blow) { blow.atk_Is地面 = true; };
   const auto foe = StrawMan::Raise({7, 0});
+  const float stamina = stats()._Curr气力();
   Tap(kJump);
   EXPECT_EQ(Strike(ground), 0);
   Tap(kLight);
   EXPECT_EQ(Strike(ground), 0);
+  EXPECT_FLOAT_EQ(stats()._Curr气力(), stamina - Move(1013)._气力消耗 - Move(1014)._气力消耗);
   WaitFor(正常移动);
   ASSERT_EQ(foe->blows.size(), 1);
   EXPECT_FLOAT_EQ(foe->blows[0].atk_生命, DamageOf(1014));

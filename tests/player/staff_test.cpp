@@ -118,6 +118,19 @@ TEST_F(HeroStaff, AChargedBlowSpendsEveryBeanAndGrowsWithThem) {
   EXPECT_EQ(TimesHeard("蓄力加豆子"), 1 + 2 + 3);
 }
 
+TEST_F(HeroStaff, EvenATapOfTheHeavyButtonWindsUpForFourTenths) {
+  Begin();
+  Press(kHeavy);
+  RunFor(0.1f);
+  Release(kHeavy);
+  RunFor(0.25f);
+  EXPECT_EQ(state(), 蓄力);
+  RunFor(0.05f);
+  EXPECT_EQ(state(), 释放蓄力);
+  EXPECT_EQ(stats()._释放豆子, 0);
+  EXPECT_EQ(parts()._Ani->State(), "蓄力攻击0");
+}
+
 TEST_F(HeroStaff, AnEmptyStaminaBarForcesTheReleaseWhichNoOrdinaryBlowStops) {
   Begin();
   Press(kHeavy);
@@ -188,6 +201,27 @@ TEST_F(HeroStaff, TheCounterStanceChainsOnlyIfItHitAndStopsNoUndodgeableBlow) {
   takeStance();
   EXPECT_EQ(Strike(Undodgeable), 40);
   EXPECT_EQ(parts()._Rb2D->mass, kHeroMass);
+}
+
+TEST_F(HeroStaff, WhatAMoveDoesNotSetItTakesFromTheMoveBefore) {
+  Begin();
+  const auto foe = StrawMan::Raise({3, 0});
+  const auto lastBlow = [&](Player_StateName_Type move) {
+    hero()->ChangeToState(move);
+    WaitFor(正常移动);
+    return foe->blows.back();
+  };
+  lastBlow(轻棍3);
+  Press(kSpin);
+  WaitUntil("the spin to land", [&] { return foe->blows.size() == 2; });
+  Release(kSpin);
+  EXPECT_EQ(foe->blows.back().atk_击退力度, 12);
+
+  stats()._释放豆子 = 3;
+  EXPECT_TRUE(lastBlow(释放蓄力).atk_强破坏力);
+  EXPECT_TRUE(lastBlow(破隐一击).atk_强破坏力);
+  lastBlow(轻棍1);
+  EXPECT_FALSE(lastBlow(破隐一击).atk_强破坏力);
 }
 
 TEST_F(HeroStaff, TheAmbushSlowsTimeButNeverRestartsAStoppedClock) {

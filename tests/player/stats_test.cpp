@@ -32,6 +32,24 @@ TEST_F(HeroStats, ABlowStaggersHimAwayAndShieldsHimBrieflyFromAllButProjectiles)
   EXPECT_EQ(parts()._Ani->State(), "虚弱动作");
 }
 
+TEST_F(HeroStats, AStaggerLastsItsOwnTimeOrElseTheDefault) {
+  Begin();
+  const std::pair<float, float> stuns[] = {{0.05f, 0.3f}, {0.5f, 0.5f}, {-1, 0.3f}};
+  for (const auto& [given, lasting] : stuns) {
+    SCOPED_TRACE(given);
+    Strike([&](AttackInfo& blow) {
+      blow.atk_受击时长 = given;
+      blow.atk_Pos = position() + Vec2{0, 2};
+    });
+    EXPECT_EQ(parts()._Rb2D->velocity, Vec2{}) << "a blow from straight above pushes nothing";
+    RunFor(lasting - 0.03f);
+    EXPECT_EQ(state(), 受击);
+    RunFor(0.06f);
+    EXPECT_EQ(state(), 正常移动);
+    RunFor(0.3f);
+  }
+}
+
 TEST_F(HeroStats, DrinksHealUntilTheGourdIsDry) {
   Begin();
   stats()._Curr酒(1);
@@ -52,8 +70,12 @@ TEST_F(HeroStats, DeathPlaysOutThenHeWakesWhole) {
   const Color shadow = parts()._SR_影子->color;
   stats()._Curr酒(0);
   stats()._Curr生命(40);
+  hero()->F_玩家转向(-1);
   Strike();
   EXPECT_EQ(deaths, 1);
+  Step();
+  EXPECT_LT(parts()._Rb2D->velocity.x, -25) << "thrown away from the blow";
+  EXPECT_EQ(hero()->object().LocalScale().x, 1) << "and facing it";
 
   RunFor(2.3f);
   EXPECT_EQ(state(), 死亡);
@@ -98,6 +120,38 @@ TEST_F(HeroStats, LevellingUpDoesNotDisturbWhatHeIsDoing) {
   hero()->F_杀死玩家();
   game()->F_获得经验(ExperienceFor(1));
   EXPECT_FALSE(hero()->_可以被敌人发现());
+}
+
+TEST_F(HeroStats, ChangeRecordsCarryOneButExperienceCarriesItsGain) {
+  Begin();
+  std::vector<float> changes;
+  EventArgs_Player_生命_Change::Subscribe(
+      this, [&](auto& record) { changes.push_back(record._变动Val); });
+  EventArgs_Player_气力_Change::Subscribe(
+      this, [&](auto& record) { changes.push_back(record._变动Val); });
+  EventArgs_Player_经验_Change::Subscribe(
+      this, [&](auto& record) { changes.push_back(record._变动Val); });
+  stats()._Curr生命(50);
+  stats()._Curr气力(50);
+  game()->F_获得经验(3);
+  EXPECT_THAT(changes, ElementsAre(1, 1, 3));
+
+  // Even a gain restarts the pause before stamina comes back; coming back does not.
+  RunFor(HeroTable().气力_回转时间 - 0.1f);
+  stats()._Curr气力(51);
+  RunFor(0.2f);
+  EXPECT_EQ(stats()._Curr气力(), 51);
+  RunFor(0.5f);
+  EXPECT_GT(stats()._Curr气力(), 51);
+}
+
+TEST_F(HeroStats, TheThreeBeanSwitchHoldsAsManyAsHeCan) {
+  Begin();
+  GameManager::_3豆状态 = true;
+  EXPECT_EQ(stats()._Curr豆子(), 3);
+  stats()._Curr豆子(0);
+  GameManager::_3豆状态 = false;
+  EXPECT_EQ(stats()._Curr豆子(), stats().F_获取当前豆子上限());
 }
 
 TEST_F(HeroStats, TheGaugeStaysFullAtTheBeanCapAndEmptiesWhenOneIsSpent) {

@@ -2,6 +2,7 @@
 #include "framework/events.h"
 #include "game/audio_manager.h"
 #include "game/camera_controller.h"
+#include "game/data_manager.h"
 #include "player/states/heavy_blow.h"
 
 namespace piying {
@@ -60,8 +61,15 @@ class PlayerState_蓄力 final : public Player_StateBase {
 };
 
 class PlayerState_释放蓄力 final : public HeavyBlow {
+ public:
+  PlayerState_释放蓄力()
+      : _Data_Player招式_系数{MyDataManager::F_Get_Player_招式系数(1005),
+                              MyDataManager::F_Get_Player_招式系数(1006),
+                              MyDataManager::F_Get_Player_招式系数(1007),
+                              MyDataManager::F_Get_Player_招式系数(1008)} {}
+
+ private:
   struct Release {
-    int move;
     const char* clip;
     Rush rush;
     float shakeSeconds, shakeStrength;
@@ -69,21 +77,26 @@ class PlayerState_释放蓄力 final : public HeavyBlow {
   };
   // By the number of beans.
   static constexpr Release kReleases[] = {
-      {1005, "蓄力攻击0", {2, 12, 0, 0.5f}, 0.6f, 0.06f, 12},
-      {1006, "蓄力攻击0", {2, 12, 0, 0.5f}, 0.7f, 0.08f, 13},
-      {1007, "蓄力攻击1", {6, 14, 1, 0.075f}, 0.8f, 0.1f, 14},
-      {1008, "蓄力攻击2", {8, 18, 1.35f, 0.08f}, 0.9f, 0.12f, 15},
+      {"蓄力攻击0", {2, 12, 0, 0.5f}, 0.6f, 0.06f, 12},
+      {"蓄力攻击0", {2, 12, 0, 0.5f}, 0.7f, 0.08f, 13},
+      {"蓄力攻击1", {6, 14, 1, 0.075f}, 0.8f, 0.1f, 14},
+      {"蓄力攻击2", {8, 18, 1.35f, 0.08f}, 0.9f, 0.12f, 15},
   };
-  const Release& release() const { return kReleases[_Data->_释放豆子]; }
+  // A count that no charge can hold is taken as none.
+  int beans() const {
+    const int beans = _Data->_释放豆子;
+    return beans >= 1 && beans <= Player_StateData::kMostBeans ? beans : 0;
+  }
+  const Release& release() const { return kReleases[beans()]; }
 
   void OnEnter() override {
     AudioManager::Instance()->F_Play_SFX_玩家_蓄力时();
-    _Data_Player_招式系数 = HeroTable().F_Get_Player_招式系数(release().move);
+    _Data_Player_招式系数 = _Data_Player招式_系数[beans()];
     Perform(release().clip);
     BeginRush(release().rush);
 
     staff->_击退力度 = 15;
-    F_创建攻击命中回调(_Data->_释放豆子 == Player_StateData::kMostBeans);
+    F_创建攻击命中回调(beans() == Player_StateData::kMostBeans);
     staff->_伤害 *= 1 + Bonus(kPowerBonus);
     if (_Data->_是影身蓄力) staff->_伤害 += Bonus(kAmbushBonus);
   }
@@ -97,6 +110,9 @@ class PlayerState_释放蓄力 final : public HeavyBlow {
     CameraController::Instance()->F_屏幕震动(release().shakeSeconds, release().shakeStrength,
                                              release().shakeRate);
   }
+
+  // Copied once, when the hero is built.
+  const DataInfo_Player招式 _Data_Player招式_系数[4];
 };
 
 }  // namespace
