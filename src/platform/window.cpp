@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/scene/object.h"
@@ -28,9 +29,27 @@ bool ShowsNothing() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Without a runtime folder no Wayland display can be reached, and trying anyway prints a line of
+// the library's own before our message. The other drivers are tried as SDL would; those that show
+// nothing are left out, so that finding no display fails plainly.
+void PassOverWaylandIfUnreachable() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("XDG_RUNTIME_DIR") ||
+      (wayland && wayland[0] == '/'))
+    return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "wayland" || driver == "offscreen" || driver == "dummy") continue;
+    drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  PassOverWaylandIfUnreachable();
   if (!video_.emplace(SDL_INIT_VIDEO) || ShowsNothing()) {
     throw std::runtime_error(
         "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");

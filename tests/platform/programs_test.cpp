@@ -42,6 +42,11 @@ TEST(Programs, RefuseBadOptions) {
 TEST(Programs, NeedADisplayAndTheFont) {
   const std::string game = Program("piying");
   ExpectRefusal({game}, "no display");
+  // Also where no Wayland display could ever be: one line, and it is ours.
+  Process bare({game}, {{"XDG_RUNTIME_DIR", ""}});
+  EXPECT_NE(bare.ExitCode(), 0);
+  EXPECT_THAT(bare.Output(), testing::StartsWith("piying: there is no display"));
+  EXPECT_EQ(std::ranges::count(bare.Output(), '\n'), 1) << bare.Output();
   TemporaryFolder share;
   ExpectRefusal({game}, "fonts-lxgw-wenkai", {{"XDG_DATA_DIRS", share.path()}});
   share.Write("fonts/LXGWWenKai-Bold.ttf", "not a font");
