@@ -126,6 +126,13 @@ TEST_F(Frogs, LightningAndIceFallOnTheGroundTheyMark) {
     EXPECT_EQ(HeroHealth(), health) << name;
     FinishAttack(*frog);
     EXPECT_LT(HeroHealth(), health) << name;
+    // Whole units from the frog, in a box a little wider on its left and below.
+    for (const auto& strike : All<C_特效>()) {
+      if (!strike->object().Get<C_攻击判断>()) continue;
+      const Vec2 offset = strike->object().Position() - frog->object().Position();
+      EXPECT_EQ(offset, (Vec2{std::round(offset.x), std::round(offset.y)})) << name;
+      EXPECT_TRUE(offset.x >= -18 && offset.x <= 17 && offset.y >= -9 && offset.y <= 8) << name;
+    }
     frog->object().Destroy();
     RunFor(3);
     PlaceHero({0, 0});
