@@ -224,6 +224,8 @@ TEST_F(Framework, Geometry) {
   EXPECT_THAT(F_抛物线路径({0, 0, 0}, {2, 4, 0}, {4, 0, 8}, 3),
               ElementsAre(Vec3{0, 0, 0}, Vec3{2, 2, 2}, Vec3{4, 0, 8}));
   EXPECT_THAT(F_抛物线路径({}, {}, {}, 0), IsEmpty());
+  // One point has no step between points to divide by: it is the throw point, not NaN.
+  EXPECT_THAT(F_抛物线路径({1, 2, 3}, {}, {9, 9, 9}, 1), ElementsAre(Vec3{1, 2, 3}));
 
   const auto thing = Make(R"({"position": [1, 9], "z": 2})");
   LookAt2D(*thing, {4, 2});
