@@ -1,5 +1,7 @@
 // The rules that all ordinary enemies share, shown on the wolves.
 #include "enemy/sensors.h"
+#include "enemy/spirit_drop.h"
+#include "engine/core/clock.h"
 #include "level/projectiles.h"
 #include "level/spirit_pickup.h"
 #include "player/player_controller.h"
@@ -65,6 +67,21 @@ TEST_F(Enemies, FreezingHoldsABlowUntilTheSpellEnds) {
   EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 1.2f));
 }
 
+TEST_F(Enemies, BlowsOnAFrozenEnemyTakeTheLevellingBonusAndTheSealTurnsWithIt) {
+  record()._Player_LevelInfo._Dict_BtnID_点数[1401] = 3;  // +4 to a blow, then 15% more
+  data()->F_开始游戏_计算玩家加点();
+  const auto wolf = Wolf({3, 0});
+  wolf->object().SetLocalScale({1, 1});
+  wolf->F_定身(5);
+  Hit(*wolf, 10);
+  EXPECT_FLOAT_EQ(wolf->_Data()._Curr生命, wolf->_Data()._MaxHP - (10 + 4) * 1.15f);
+
+  Stagger(*wolf);
+  ASSERT_EQ(wolf->_FSM.currStateName, 受击);
+  EXPECT_LT(wolf->object().LocalScale().x, 0) << "it turned to the blow";
+  EXPECT_EQ(wolf->Parts()._GO_定身术特效->LocalScale(), wolf->object().LocalScale());
+}
+
 TEST_F(Enemies, AFreezeCutShortByTheMapDoesNotShortenTheNext) {
   const auto wolf = Wolf({30, 0});
   wolf->F_定身(1);
@@ -75,13 +92,60 @@ TEST_F(Enemies, AFreezeCutShortByTheMapDoesNotShortenTheNext) {
   EXPECT_TRUE(wolf->_Is被定);
 }
 
+TEST_F(Enemies, AFallenSoldierIsThrownBackFallsBlinksAndGoes) {
+  struct Case {
+    bool leaps;
+    Vec2 blowFrom;
+    std::string first;
+    float speed, fallsAt, goneAt;
+  };
+  const Case cases[] = {
+      {true, {0, 0}, "死亡前跳跃", 18, 0.5f, 2.5f},
+      {true, {3, 2}, "死亡前跳跃", 0, 0.5f, 2.5f},  // from straight above
+      {false, {0, 0}, "受击", 0, 0.35f, 2.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first + " " + std::to_string(c.speed));
+    const auto wolf = Wolf({3, 0});
+    EnemyMono组件& parts = wolf->Parts();
+    parts._死亡后跳 = c.leaps;
+    PlaceHero(c.blowFrom);
+    Kill(*wolf);
+    const double died = Clock::Now();
+    EXPECT_EQ(parts._Ani->State(), c.first);
+    EXPECT_EQ(parts._Rb2D->velocity, (Vec2{c.speed, 0}));
+    EXPECT_EQ(parts._Co2D_自身碰撞器->Enabled(), c.leaps);
+
+    RunFor(c.fallsAt - 0.05f);
+    EXPECT_EQ(parts._Ani->State(), c.first);
+    RunFor(0.1f);
+    EXPECT_EQ(parts._Ani->State(), "倒地");
+    EXPECT_FALSE(parts._Co2D_自身碰撞器->Enabled());
+    WaitUntil(
+        "the body to go", [&] { return !wolf->object().Active(); }, 3);
+    EXPECT_NEAR(Clock::Now() - died, c.goneAt, 0.05);
+    wolf->object().Destroy();
+    Step();
+  }
+}
+
+TEST_F(Enemies, AnEnemyWithoutItsPartsSaysSo) {
+  Make(R"({"name": "Stray", "EnemyAI_狼剑客": {}})");
+  const auto faults = TakeFaults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_THAT(faults[0], testing::HasSubstr("调用构造失败<<Stray<<"));
+  EXPECT_THAT(faults[0], testing::HasSubstr("没有<<EnemyMono组件>>"));
+}
+
 TEST_F(Enemies, AWallInTheWaySendsTheChaserHomeAsAPhantom) {
   Make(R"({"position": [9.5, 0], "layer": 11, "Collider": {"size": [1, 60]}})");
   const auto wolf = Wolf({11.5f, 0});
   WaitUntil(
       "it to give up", [&] { return wolf->_Data()._Is虚幻; }, 30);
+  wolf->Parts()._Rb2D->drag = 0;
   Hit(*wolf, 5);
   EXPECT_EQ(wolf->_Data()._Curr生命, wolf->_Data()._MaxHP);
+  EXPECT_EQ(wolf->Parts()._Rb2D->drag, 0) << "an ignored blow changes nothing";
   WaitUntil(
       "it to be back", [&] { return !wolf->_Data()._Is虚幻; }, 1);
   EXPECT_EQ(wolf->object().Position(), (Vec2{11.5f, 0}));
@@ -102,6 +166,70 @@ TEST_F(Enemies, SensorsPreferClonesAndMissAHiddenHero) {
   Step();
   EXPECT_EQ(sight->_目标位置(), (Vec2{5, 2})) << "the first look only drops it";
   EXPECT_EQ(sight->_目标位置(), hero()->object().Position());
+}
+
+TEST_F(Enemies, ASensorRemembersWhereTheLastCloneLeftAndForgetsWhenDisabled) {
+  const auto sight = SpawnEnemy("chapter1/wolf_archer", {8, 0})->Parts()._视野范围;
+  hero()->_Data()->_Is聚形散气 = true;
+  const auto clone = Make(R"({"position": [5, 2], "layer": 10, "tag": "Player", "Collider": {}})");
+  Step(2);
+  ASSERT_TRUE(sight->_范围内发现敌人());
+  clone->SetPosition({5, 30});
+  Step(2);
+  EXPECT_FALSE(sight->_范围内发现敌人());
+  EXPECT_EQ(sight->_目标位置(), (Vec2{5, 30}));
+
+  hero()->_Data()->_Is聚形散气 = false;
+  EXPECT_EQ(sight->_目标位置(), hero()->object().Position());
+  sight->SetEnabled(false);
+  EXPECT_FALSE(sight->_范围内发现敌人());
+  EXPECT_EQ(sight->_目标位置(), (Vec2{8, 0}));
+}
+
+TEST_F(Enemies, AnActivityRangeIsItsBoxWithoutOffsetOrScale) {
+  const auto range = Make(R"({"position": [10, 0], "scale": 3, "C_活动范围": {},
+    "Collider": {"size": [4, 2], "offset": [5, 5], "trigger": true}})")
+                         ->Get<C_活动范围>();
+  Step();
+  Vec2 low{100, 100}, high{-100, -100};
+  for (int i = 0; i < 400; ++i) {
+    const Vec2 point = range->F_得到范围内随机点();
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
+  EXPECT_GE(low.x, 8);
+  EXPECT_LT(low.x, 8.1f);
+  EXPECT_LE(high.x, 12);
+  EXPECT_GT(high.x, 11.9f);
+  EXPECT_GE(low.y, -1);
+  EXPECT_LE(high.y, 1);
+}
+
+TEST_F(Enemies, ABossSpiritWaitsForItsBossAndKeepsItsFirstLandingPlace) {
+  const auto scene = Make(R"({"children": [
+    {"name": "Spirit", "extends": "templates/level/spirit_pickup", "active": false},
+    {"name": "Holder", "EnemyMono组件": {}, "Enemy_Boss精魄控制器": {"_BossName": "广智"},
+     "Enemy_精魄生成": {"_精魄": "Spirit", "_解锁精魄ID": 1006}}]})");
+  const auto holder = scene->Find("Holder")->Get<Enemy_Boss精魄控制器>();
+  const auto spirit = scene->Find("Spirit");
+  const auto visit = [&] {
+    holder->F_隐藏();
+    holder->F_显示();
+  };
+  holder->F_空降显示({5, 1});
+  visit();
+  EXPECT_FALSE(spirit->Active()) << "not before its boss is beaten";
+
+  data()->F_击败Boss(static_cast<int>(Enum_Enemy::广智));
+  visit();
+  EXPECT_FALSE(spirit->Active()) << "nor before it has landed";
+  holder->F_空降显示({5, 1});
+  EXPECT_TRUE(spirit->Active());
+  holder->F_空降显示({7, 1});
+  EXPECT_EQ(spirit->Position(), (Vec2{7, 1}));
+  visit();
+  EXPECT_TRUE(spirit->Active());
+  EXPECT_EQ(spirit->Position(), (Vec2{5, 1}));
 }
 
 TEST_F(Enemies, ASpiritLiesWhereItsCarrierFellAndTheCarrierStaysDead) {
