@@ -21,14 +21,16 @@ void C_亢金_雷枪::Describe(Fields& f) {
   f("_SR_影子", _SR_影子, kRequired);
   f("_C_攻击判断_自身", _C_攻击判断_自身, kRequired);
   f("_C_电圈_Prefab", _C_电圈_Prefab, kRequired);
+  f("landingMark", landingMark_, kRequired);
 }
 
 void C_亢金_雷枪::F_Init_生成(Vec2 pos_雷枪, Vec2 dir_雷枪, float dis_距离) {
   _Tsf_雷枪->SetPosition(pos_雷枪);
   PointAlong(*_Tsf_雷枪, dir_雷枪);
   _dis_距离 = dis_距离;
-  _SR_影子->color.a = _SR_雷枪->color.a = 0;
+  _SR_影子->color.a = _SR_雷枪->color.a = landingMark_->color.a = 0;
   FadeTo(_SR_雷枪, 1, 0.25f);
+  FadeTo(landingMark_, 1, 0.25f);
 }
 
 void C_亢金_雷枪::F_设置伤害(float 雷枪_伤害, float 雷枪_击退, float 电圈_伤害, float 电圈_击退) {
@@ -59,6 +61,7 @@ Routine C_亢金_雷枪::Cor_发射() {
 
   FadeTo(_SR_雷枪, 0, 0.45f);
   FadeTo(_SR_影子, 0, 0.45f);
+  FadeTo(landingMark_, 0, 0.45f);
   co_await Seconds(0.55f);
   object().Destroy();
 }

@@ -38,6 +38,9 @@ class C_亢金_雷枪 final : public Hazard {
   void F_生成电圈(Vec2 pos);
 
   float _dis_距离 = 0, _电圈_伤害 = 0, _电圈_击退 = 0;
+  // Shows where it will come down for as long as it is there, unlike the shadow, which shows
+  // only as it arrives.
+  Ref<Sprite> landingMark_;
 };
 
 // Raises `count` + 1 spikes one after another, along a line.

@@ -136,6 +136,50 @@ TEST_F(BossArena, WithoutATemplateIsReportedAndLocksNothing) {
   EXPECT_TRUE(ExitOpen());
 }
 
+TEST_F(BossArena, AWallWithoutASpawnerMovesItsBoundAtEveryCrossingToItsClosedSide) {
+  // The bounds in the order min x, max x, min y, max y.
+  struct Case {
+    const char* type;
+    Vec2 anchor, open, closed;
+    size_t moved;
+  };
+  const Case cases[] = {
+      {"左开右闭", {-10, -4}, {-1.5f, -4}, {1.5f, -4}, 0},
+      {"左闭右开", {10, -4}, {1.5f, -4}, {-1.5f, -4}, 1},
+      {"上开下闭", {0, 1}, {0, -2.5f}, {0, -5.5f}, 3},
+      {"上闭下开", {0, -18}, {0, -5.5f}, {0, -2.5f}, 2},
+  };
+  const auto bounds = [camera = CameraController::Instance()] {
+    return std::array{camera->_CameraMinX, camera->_CameraMaxX, camera->_CameraMinY,
+                      camera->_CameraMaxY};
+  };
+  const auto leaveFor = [&](Vec2 side) {
+    StandAt({0, -4});
+    StandAt(side);
+  };
+  ShowMap("");
+  for (const Case& wall : cases) {
+    SCOPED_TRACE(wall.type);
+    const auto made = Make(R"({"layer": 11, "position": [0, -4], "Collider": {},
+      "C_二进墙": {"_Tsf_更新边界锚点": "Anchor", "_Enum_二进墙类型": ")" +
+                           std::string(wall.type) + R"("}, "children": [{"name": "Anchor"}]})");
+    made->Find("Anchor")->SetPosition(wall.anchor);
+    map()->F_更新边界();
+    const auto whole = bounds();
+    leaveFor(wall.open);
+    EXPECT_EQ(bounds(), whole);
+
+    for (int crossing = 0; crossing < 2; ++crossing) {
+      map()->F_更新边界();
+      leaveFor(wall.closed);
+      const auto now = bounds();
+      for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i] != whole[i], i == wall.moved) << i;
+    }
+    made->Destroy();
+    Step();
+  }
+}
+
 TEST_F(BossArena, OfThreeBossesEndsOnlyWithTheThird) {
   ShowArena(R"("C_Boss生成器": null,
     "Particles": {"picture": "effects/clod", "rate": 1},

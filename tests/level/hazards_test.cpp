@@ -1,5 +1,6 @@
 #include "level/hazards.h"
 
+#include "engine/drawing/sprite.h"
 #include "framework/events.h"
 #include "level_fixture.h"
 
@@ -71,6 +72,41 @@ TEST_F(Hazards, ASpearStrikesAndThenRingsThreeToFiveTimes) {
   RunFor(10);
   EXPECT_EQ(std::ranges::count(foe->blows, 30, &AttackInfo::atk_生命), 1);
   EXPECT_THAT(std::ranges::count(foe->blows, 7, &AttackInfo::atk_生命), testing::AnyOf(3, 4, 5));
+}
+
+TEST_F(Hazards, ASpearMarksItsSpotAtOnceAndCastsItsShadowAsItArrives) {
+  // Flights of 0.5 s and of 0.3 s, the second too short to wait for the shadow.
+  for (const auto& [way, flight, shadowAtOnce] :
+       {std::tuple{10.f, 0.5f, false}, {6.f, 0.3f, true}}) {
+    SCOPED_TRACE(way);
+    const auto foe = PlaceTarget(kSpot);
+    const auto spear = Place<C_亢金_雷枪>("thunder_spear");
+    spear->F_Init_生成(kSpot + Vec2{0, way}, {0, 1}, way);
+    spear->F_设置伤害(30, 8, 7, 2);
+    spear->F_发射();
+    RunFor(0.1f);
+    EXPECT_GT(spear->object().Find("Mark")->Get<Sprite>()->color.a, 0);
+    EXPECT_EQ(spear->_SR_影子->color.a > 0, shadowAtOnce);
+    RunFor(flight * 0.8f - 0.1f);
+    EXPECT_TRUE(foe->blows.empty());
+    RunFor(flight * 0.2f + 0.05f);
+    EXPECT_EQ(foe->blows.at(0).atk_生命, 30);
+    EventArgs_切换地图_开始::Trigger();
+    foe->object().Destroy();
+    Step();
+  }
+}
+
+TEST_F(Hazards, ABeetleComesFromBehindAndRunsTheWayItFaces) {
+  for (const float x : {1.f, 0.f, -1.f}) {
+    const auto beetle = Place<C_黄风带圣_召唤蝜蝂>("charging_beetle");
+    beetle->F_Init({x, 0}, 5, 2);
+    const float way = x > 0 ? 1 : -1;
+    EXPECT_EQ(beetle->object().Position(), (kSpot - Vec2{4 * way, 0})) << x;
+    EXPECT_EQ(beetle->_Rb2D->velocity, (Vec2{way * beetle->_Speed, 0})) << x;
+    EXPECT_EQ(beetle->object().LocalScale().x, -way) << x;
+    beetle->object().Destroy();
+  }
 }
 
 TEST_F(Hazards, ARowOfNoSpikesIsOneSpikeTwoAway) {

@@ -49,6 +49,25 @@ TEST_F(Projectiles, EveryTemplateHitsTheOtherSideOnceEndsAndGoesWithTheMap) {
   }
 }
 
+TEST_F(Projectiles, ATargetThatComesBackIsHitAgainOnlyAfterTheShotIsReenabled) {
+  const auto ball = Ready("thunder_ball");
+  ball->_命中销毁 = false;
+  const auto foe = TargetAt(5);
+  const auto visit = [&] {
+    foe->object().SetPosition(kStart);
+    Step(2);
+    foe->object().SetPosition(kStart + Vec2{5, 0});
+    Step(2);
+  };
+  visit();
+  visit();
+  EXPECT_EQ(foe->blows.size(), 1u);
+  ball->object().SetActive(false);
+  ball->object().SetActive(true);
+  visit();
+  EXPECT_EQ(foe->blows.size(), 2u);
+}
+
 TEST_F(Projectiles, AReflectedArrowTurnsOnItsArcher) {
   const auto archer = TargetAt(-2, kEnemyFaction), guard = TargetAt(4);
   guard->reflects = true;
@@ -122,6 +141,15 @@ TEST_F(Projectiles, ABonePassesOverHeadsAndNeedsSomewhereToGo) {
   RunFor(2.2f);
   EXPECT_EQ(between->blows.size(), 0u);
   EXPECT_EQ(aimedAt->blows.size(), 1u);
+
+  // Half-way there it is at its highest, which is half the way, within limits.
+  for (const auto& [way, height] : {std::pair{1.f, 1.f}, {6.f, 3.f}, {20.f, 6.f}}) {
+    const auto bone = Ready<C_弹道_骨灵精>("bone");
+    bone->F_Init(kStart + Vec2{way, 0}, 10);
+    RunFor(way / bone->_speed / 2);
+    EXPECT_NEAR(bone->_SR_Model->object().LocalPosition().y, height, 0.05f) << way;
+    bone->F_销毁();
+  }
 
   const auto dropped = Ready("bone");
   dropped->F_Init(kStart, 10);
