@@ -127,6 +127,11 @@ TEST_F(Elder, AFrozenZombieWaitsAndThenWalksOn) {
 }
 
 TEST_F(Elder, AnyBlowWearsHisPoiseAndAMortalOneSkipsTheAscent) {
+  // Even a blow that does not stagger pushes him, and harder than other bosses.
+  Hit(*elder, 1);
+  EXPECT_EQ(elder->Parts()._Rb2D->velocity, (Vec2{11, 0}));
+  EXPECT_NE(State(), 受击);
+
   AttackInfo blow(1);
   blow.atk_僵直 = elder->_Data()._Max僵直数值;
   elder->BeAttack(blow);

@@ -81,6 +81,28 @@ TEST_F(Frogs, ItStandsForTheFirstStepOfItsChaseAndForNineAfterEachHop) {
   EXPECT_EQ(*pauses.begin(), 9);
 }
 
+// With no time to chase, the draw is always 1, and only the second step outnumbers it.
+TEST_F(Frogs, WithNoTimeToChaseItAttacksAfterItsSecondStep) {
+  auto table = std::make_shared<SOData_Enemy>(*data()->_SOData_Enemy);
+  for (auto& row : table->_List_Enemy基础数值) {
+    if (row._EnemyID == static_cast<int>(Enum_Enemy::波里个浪))
+      row._追击时间_x = row._追击时间_y = 0;
+  }
+  data()->_SOData_Enemy = Asset<SOData_Enemy>(table);
+  const auto frog = SpawnEnemy("chapter1/frog_1", {8, 0});
+  frog->_Data()._Atk = 0;
+
+  std::vector<int> steps{0};
+  frog->_FSM.OnStateChange.Add(frog, [&](EnemyStateName_Type, EnemyStateName_Type state) {
+    if (state == 追击) ++steps.back();
+    if (state == 攻击) steps.push_back(0);
+  });
+  WaitUntil(
+      "six attacks", [&] { return steps.size() > 6; }, 60);
+  steps.pop_back();
+  EXPECT_THAT(steps, testing::Each(2));
+}
+
 TEST_F(Frogs, BothSlapsAndTheBellyFlopFindAHeroWhoStandsStill) {
   const auto frog = SpawnEnemy("chapter1/frog_1", {6, 0});
   Provoke(*frog, "三连");
