@@ -1,9 +1,11 @@
 #include "game/types.h"
 
 #include "engine/scene/registry.h"
+#include "level/ally.h"
 #include "level/arena.h"
 #include "level/boss_cloud.h"
 #include "level/chest.h"
+#include "level/clones.h"
 #include "level/dialogue_trigger.h"
 #include "level/effects.h"
 #include "level/fireworks.h"
@@ -35,6 +37,7 @@ void RegisterLevelTypes() {
   Registry::Add<C_特效, C_特效_火花, C_特效_残影残留, C_Ani_事件>();
   Registry::Add<C_前景层, C_场景_玩家在下面就半透明, C_上下浮动, C_水面_生成_角色移动波纹>();
   Registry::Add<C_烟花, C_烟花_控制器>();
+  Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
 }
 
 }  // namespace piying
