@@ -22,6 +22,7 @@ class Strikable : public Component, public IBeAttack {
 // One of the three bells that open the old temple's door.
 class C_铜钟 final : public Strikable {
  public:
+  C_铜钟() { _BeAttack_击退力度 = 1; }
   void Describe(Fields& f) override;
   void BeAttack(AttackInfo& attackInfo) override;
   void F_震动();

@@ -125,6 +125,7 @@ TEST_F(BossArena, ComingBackFindsAFreshBossOrTheSpoils) {
   Step();
   EXPECT_FALSE(boss());
   EXPECT_EQ(CountOf<C_二进墙>(), 0u);
+  EXPECT_TRUE(ExitOpen());
   EXPECT_TRUE(cloud()->_Co2D->Enabled());
   EXPECT_EQ(chest()->object().Position(), (Vec2{3, -2}));
 }
