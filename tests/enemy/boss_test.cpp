@@ -4,6 +4,7 @@
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets.h"
 
 namespace piying {
 namespace {
@@ -42,6 +43,29 @@ TEST_F(Bosses, TheDefeatIsRecordedAfterBannerAndDialogueEvenIfTheBodyIsGone) {
   PressOnUntil(Beaten);
   EXPECT_EQ(fellAt, position);
   EXPECT_TRUE(record()._解锁_化形_广智);
+}
+
+TEST_F(Bosses, TheMeetingBeginsAFifthOfASecondAfterTheBossStands) {
+  StartOnEmptyStage();
+  const auto boss = Guangzhi();
+  EXPECT_EQ(boss->_FSM.currStateName, 站立);
+  RunFor(0.15f);
+  EXPECT_FALSE(Talking());
+  EXPECT_TRUE(*GameManager::_CanPlay);
+  WaitUntil("the meeting", Talking, 0.1f);
+}
+
+TEST_F(Bosses, WithoutTheBannerTheDefeatIsRecordedAtOnceAndNoDialogueFollows) {
+  StartOnEmptyStage();
+  record()._List_对话类型_ID_已完成.push_back(static_cast<int>(Enum_对话::广智前置对话));
+  const auto boss = Guangzhi();
+  ASSERT_FALSE(data()->F_判断对话(static_cast<int>(boss->_对话类型_死亡())));
+  boss->_开启Boss死亡UI = false;
+  Kill(*boss);
+  EXPECT_TRUE(Beaten());
+  RunFor(4);
+  EXPECT_FALSE(Talking());
+  EXPECT_FALSE(boss) << "the body has gone";
 }
 
 TEST_F(Bosses, StaggerInMidThrustLeavesNothingBehind) {
@@ -83,9 +107,12 @@ TEST_F(Bosses, TheMusicCalmsOnlyWhenTheLastBossGoesAndNeverOverTheTitle) {
   const std::string battle = Music();
   ASSERT_NE(battle, calm);
 
+  const Ref<ItemUI_BossHP> bar = first->_Data()._UI_BossHP;
+  ASSERT_TRUE(bar);
   first->object().Destroy();
   Step();
   EXPECT_EQ(Music(), battle);
+  EXPECT_FALSE(bar) << "its bar goes with it";
   second->object().Destroy();
   Step();
   EXPECT_EQ(Music(), calm);

@@ -62,6 +62,37 @@ TEST_F(Pacing, ChaseTimesBecomeStepCounts) {
   }
 }
 
+// The check for a target comes first, but the timer has the last word.
+TEST_F(Pacing, SightAndTheEndOfAPauseInOneFrameEndInThePause) {
+  struct Case {
+    std::string enemy;
+    EnemyStateName_Type state;
+    float timer;
+    EnemyStateName_Type next;
+  };
+  const Case cases[] = {
+      {"chapter1/wolf_swordsman", 站立, 0.001f, 散步},
+      {"chapter1/wolf_swordsman", 散步, 0.001f, 站立},
+      {"chapter1/small_frog", 站立, 100, 散步},  // its timer counts up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemy + " " + NameOf(c.state));
+    PlaceHero({0, 0});
+    const auto enemy = SpawnEnemy(c.enemy, {40, 0});
+    enemy->ChangeState(c.state);
+    Step();
+    ASSERT_EQ(enemy->_FSM.currStateName, c.state);
+    const auto chases = CountEntries(*enemy, 追击);
+    enemy->_FSM.currState->_Timer = c.timer;
+    PlaceHero({36, 0});
+    Step();
+    EXPECT_EQ(*chases, 1);
+    EXPECT_EQ(enemy->_FSM.currStateName, c.next);
+    enemy->object().Destroy();
+    Step();
+  }
+}
+
 TEST_F(Pacing, TheSwordsmanGoesOnSixteenStepsAfterLosingSight) {
   const auto wolf = SpawnEnemy("chapter1/wolf_swordsman", {10, 0});
   WaitUntil("the chase", [&] { return wolf->_FSM.currStateName == 追击; });
