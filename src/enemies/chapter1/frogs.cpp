@@ -255,14 +255,16 @@ class EnemyAI_大呱呱2 final : public GreatFrog<EnemyState_大呱呱2_攻击> 
 };
 
 class EnemyState_大呱呱2_攻击 final : public StormAttack {
-  EnemyAI_大呱呱2& Frog() const { return Self<EnemyAI_大呱呱2>(); }
+  EnemyAI_大呱呱2& _Mono_大呱呱2() const { return Self<EnemyAI_大呱呱2>(); }
 
   Routine Spell(float draw) override {
     return draw < 0.4f ? Cor_追踪闪电() : draw < 0.8f ? Cor_口吐闪电() : Cor_落雷();
   }
 
-  Routine Cor_追踪闪电() { return Volley(Frog()._小闪电Prefab, Frog()._Tsf_嘴巴); }
-  Routine Cor_落雷() { return Rain(Frog()._落雷Prefab); }
+  Routine Cor_追踪闪电() {
+    return Volley(_Mono_大呱呱2()._小闪电Prefab, _Mono_大呱呱2()._Tsf_嘴巴);
+  }
+  Routine Cor_落雷() { return Rain(_Mono_大呱呱2()._落雷Prefab); }
 
   // Clockwise from straight up, which leaves a gap on the upper left.
   Routine Cor_口吐闪电() {
@@ -271,7 +273,7 @@ class EnemyState_大呱呱2_攻击 final : public StormAttack {
     AudioManager::Instance()->F_Play_SFX_呱呱释放电球();
     for (int bolt = 0; bolt < 15; ++bolt) {
       const Vec2 way = Vec2::FromAngle(90 - 22 * static_cast<float>(bolt));
-      Frog()._小闪电Prefab.InstantiateAt(Position())->F_Init(way, ArmedDamage());
+      _Mono_大呱呱2()._小闪电Prefab.InstantiateAt(Position())->F_Init(way, ArmedDamage());
     }
     co_await Wait(0.75f);
     ChangeState(站立);
@@ -298,12 +300,14 @@ class EnemyAI_大呱呱3 final : public GreatFrog<EnemyState_大呱呱3_攻击> 
 };
 
 class EnemyState_大呱呱3_攻击 final : public StormAttack {
-  EnemyAI_大呱呱3& Frog() const { return Self<EnemyAI_大呱呱3>(); }
+  EnemyAI_大呱呱3& _Mono_大呱呱3() const { return Self<EnemyAI_大呱呱3>(); }
 
   Routine Spell(float draw) override { return draw < 0.4f ? Cor_追踪冰锥() : Cor_落冰(); }
 
-  Routine Cor_追踪冰锥() { return Volley(Frog()._小冰锥Prefab, Frog()._Tsf_嘴巴); }
-  Routine Cor_落冰() { return Rain(Frog()._落冰Prefab); }
+  Routine Cor_追踪冰锥() {
+    return Volley(_Mono_大呱呱3()._小冰锥Prefab, _Mono_大呱呱3()._Tsf_嘴巴);
+  }
+  Routine Cor_落冰() { return Rain(_Mono_大呱呱3()._落冰Prefab); }
 };
 
 // ---- Poison ----
@@ -354,7 +358,7 @@ class EnemyState_大呱呱4_攻击 final : public SorcererAttack {
   // For a row whose two numbers are the ends of a range.
   static float DrawFrom(const MoveRow& row) { return Random::Range(row._伤害系数, row._击退力度); }
 
-  EnemyAI_大呱呱4& Frog() const { return Self<EnemyAI_大呱呱4>(); }
+  EnemyAI_大呱呱4& _Mono_大呱呱4() const { return Self<EnemyAI_大呱呱4>(); }
 
   Routine Spell(float draw) override { return draw < 0.4f ? Cor_毒液() : Cor_激光(); }
 
@@ -374,14 +378,14 @@ class EnemyState_大呱呱4_攻击 final : public SorcererAttack {
 
   void F_生成一个毒液() {
     const Vec2 landing = _目标位置 + Random::InsideUnitDisc() * Vec2{6, 3};
-    const auto bottle = Frog()._蛇司药毒瓶.InstantiateAt(landing + Vec2{0, 10});
+    const auto bottle = _Mono_大呱呱4()._蛇司药毒瓶.InstantiateAt(landing + Vec2{0, 10});
     bottle->F_Init(landing, Damage(毒液), 毒液._击退力度, DrawFrom(毒液其他参数), kEnemyFaction);
   }
 
   Routine Cor_激光() {
     Open(激光, "引导_类型_2");
     for (int i = 0; i < ShotsOf(激光); ++i) {
-      SpitAtTarget(Frog()._激光_Prefab, *Frog()._Tsf_嘴巴);
+      SpitAtTarget(_Mono_大呱呱4()._激光_Prefab, *_Mono_大呱呱4()._Tsf_嘴巴);
       co_await Wait(0.35f);
     }
     co_await Wait(0.35f);
