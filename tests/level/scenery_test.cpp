@@ -43,7 +43,13 @@ TEST_F(Scenery, WaterRipplesMoreRoundAWalkerAndForgetsTheDestroyed) {
   Step();
   EXPECT_NEAR(ripplesDuring([&] { RunFor(4); }), 5, 1);
   EXPECT_NEAR(ripplesDuring([&] { Walk(kRight, 4); }), 19, 1);
+  const auto stays = PlaceTarget({100, 0});
+  stays->object().tag = "水面上的脚";
+  Step(2);
   StandAt({0, 0});
+  EXPECT_NEAR(ripplesDuring([&] { RunFor(4); }), 5, 1);
+  stays->object().Destroy();
+  Step();
   EXPECT_EQ(ripplesDuring([&] { RunFor(2); }), 0);
 }
 
@@ -84,6 +90,10 @@ TEST_F(Scenery, AnObstacleOftenHoldsAWispAndComesBackWithoutIt) {
   }
   EXPECT_NEAR(wisps, 30, 9);
   EXPECT_EQ(TimesHeard("收集灵韵"), wisps);
+
+  obstacle->_有概率爆出经验 = false;
+  obstacle->BeAttack(blow);
+  EXPECT_FALSE(obstacle->object().Active());
 }
 
 TEST_F(Scenery, AfterimagesFaceAsTheirOwnerDoesAndFadeAway) {
