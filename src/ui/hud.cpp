@@ -214,8 +214,10 @@ bool UI_InGame_Main::ShowSpirit() {
   return unlocked;
 }
 
+// A spirit without a portrait of its own leaves the button's picture showing, rather than a blank.
 void UI_InGame_Main::F_设置精魄图片(int 当前精魄ID) {
   _Img_精魄_头像->picture = MyDataManager::F_Get_Player_技能(当前精魄ID)._技能图标;
+  _Img_精魄_头像->object().SetActive(static_cast<bool>(_Img_精魄_头像->picture));
 }
 
 void UI_InGame_Main::F_UI_定身术CD(float time) {

@@ -90,7 +90,7 @@ Routine UIState_切换地图::Cor_OnExit() {
   const Destination requested = Requested(*_Data);
   if (!maps->F_Get地图(requested.mapID)) co_await maps->F_实例化地图(requested.mapID);
   std::optional<Vec2> pos = Show(requested);
-  if (!pos) pos = Show({requested.mapID, 0});
+  if (!pos) pos = Show({requested.mapID, 0, requested.reset});
   if (!pos) {
     if (!maps->F_Get地图(kFirstMap)) co_await maps->F_实例化地图(kFirstMap);
     pos = Show({kFirstMap, 0});

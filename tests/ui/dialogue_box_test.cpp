@@ -11,7 +11,7 @@ constexpr Enum_对话 kTalk = Enum_对话::定身术教程;
 class DialogueBox : public ScreenTest {
  protected:
   // Starts a dialogue of these lines, which unlocks a spell.
-  void Say(std::vector<DataInfo_对话内容_Item> lines) {
+  void Say(std::vector<DataInfo_对话内容_Item> lines, Enum_对话 asked = kTalk) {
     StartOnEmptyStage();
     auto table = std::make_shared<SOData_对话>(*data()->_SOData_对话);
     DataInfo_一条对话 row;
@@ -20,7 +20,7 @@ class DialogueBox : public ScreenTest {
     row._对话内容 = std::move(lines);
     table->_List_对话内容 = {row};
     data()->_SOData_对话 = Asset<SOData_对话>(table);
-    UIManager::Instance()->F_触发对话(kTalk, {game(), [this] { ++endings; }});
+    UIManager::Instance()->F_触发对话(asked, {game(), [this] { ++endings; }});
   }
   void ExpectEndedNormally() {
     WaitForPlay();
@@ -78,6 +78,16 @@ TEST_F(DialogueBox, AMissingSpeakerIsReportedAndEndsTheDialogue) {
   Say({{-7, "谁？"}});
   ExpectEndedNormally();
   EXPECT_THAT(TakeFaults(), testing::ElementsAre("没有名称为<<-7>>的对话!"));
+}
+
+TEST_F(DialogueBox, AMissingDialogueIsReportedAndTheGameGoesOn) {
+  Say({{1, "一"}}, Enum_对话::广智前置对话);
+  WaitForPlay();
+  RunFor(0.3f);
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  EXPECT_EQ(Opacity(On<UI_InGame_对话>()), 0);
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre("没有名称为<<1003>>的对话!"));
 }
 
 TEST_F(DialogueBox, ATeleportInMidSentenceTakesTheBoxAway) {

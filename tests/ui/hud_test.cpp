@@ -121,6 +121,24 @@ TEST_F(Hud, SkillsShowTheirUnlockTheirCooldownAndTheirCost) {
   }
 }
 
+TEST_F(Hud, ASpiritWithoutAPortraitLeavesTheButtonsPicture) {
+  StartOnEmptyStage(WellEquipped());
+  auto table = std::make_shared<SOData_Player>(*data()->_SOData_Player);
+  for (auto& skill : table->_List_Player技能) {
+    if (skill._技能ID == kGhostSpirit) skill._技能图标 = {};
+    if (skill._技能ID == kGhostSpirit + 1)
+      skill._技能图标 = Asset<Picture>::Load("icons/spells/clones");
+  }
+  data()->_SOData_Player = Asset<SOData_Player>(table);
+  const Object& portrait = hud()._Img_精魄_头像->object();
+  for (const bool drawn : {false, true, false}) {
+    record()._当前使用精魄 = kGhostSpirit + (drawn ? 1 : 0);
+    record()._Dict_精魄解锁状态[record()._当前使用精魄] = true;
+    ui()->F_UI_精魄CD(1);
+    EXPECT_EQ(portrait.ActiveSelf(), drawn);
+  }
+}
+
 TEST_F(Hud, TouchButtonsRaiseTheirKeysAndNeverTakeTheSelection) {
   StartByTouch(WellEquipped());
   EventArgs_Player_修行点_Change::Trigger(1);
