@@ -41,8 +41,11 @@ class Frogs : public ArenaTest {
     AttackUntil(frog, [] { return !All<T>().empty(); });
   }
 
+  // Spells too must leave no hitbox, drag or pass-through behind.
   void FinishAttack(EnemyAI_Base& frog) {
     WaitUntil("the attack to end", [&] { return frog._FSM.currStateName != 攻击; });
+    Step(2);
+    ExpectNothingLeftBehind(frog);
   }
 };
 
@@ -136,6 +139,7 @@ TEST_F(Frogs, TheRingOfBoltsHasItsGapOnTheUpperLeft) {
   PlaceHero(frog->object().Position() + bolts.back()->_Dir * 6);
   const float health = HeroHealth();
   EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 0.7f));
+  FinishAttack(*frog);
 }
 
 TEST_F(Frogs, LightningAndIceFallOnTheGroundTheyMark) {
