@@ -54,6 +54,31 @@ TEST_F(PreferenceStore, HoldsOneWholeFlushWheneverTheGameIsKilled) {
     Reboot();
     ASSERT_EQ(Preferences::GetString("bulk").size(), 50000 + Preferences::GetInt("n") % 7 * 9000);
   }
+  // The drafts of the killed games are swept away.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path() + "/data"), {}), 1);
+}
+
+// A player who starts the game twice has two of them flushing into one folder.
+TEST_F(PreferenceStore, TwoGamesOnOneStoreNeverMixTheirFlushes) {
+  for (int round = 0; round < 20; ++round) {
+    pid_t games[2];
+    for (const int game : {0, 1}) {
+      games[game] = fork();
+      ASSERT_GE(games[game], 0);
+      for (int n = 0; games[game] == 0; ++n) {
+        Preferences::SetString("bulk", std::string(40000 + n % 5 * 30000, "ab"[game]));
+        Preferences::SetInt("n", n);
+        Preferences::Flush();
+      }
+    }
+    usleep(25000);
+    for (const pid_t game : games) {
+      kill(game, SIGKILL);
+      waitpid(game, nullptr, 0);
+    }
+    Reboot();
+    ASSERT_EQ(Preferences::GetString("bulk").size(), 40000 + Preferences::GetInt("n") % 5 * 30000);
+  }
 }
 
 TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
@@ -73,7 +98,7 @@ TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
   std::signal(SIGXFSZ, handler);
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
   EXPECT_EQ(files.Read("data/preferences.json"), good);
-  EXPECT_FALSE(std::filesystem::exists(files.path() + "/data/preferences.json.new"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path() + "/data"), {}), 1);
 
   Reboot();
   EXPECT_EQ(Preferences::GetInt("level"), 2);

@@ -1,6 +1,7 @@
 #include "engine/services/preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -51,7 +52,8 @@ class OpenFile {
 
 void WriteWhole(const fs::path& file, std::string_view text) {
   fs::create_directories(file.parent_path());
-  const fs::path draft = fs::path(file) += ".new";
+  // A draft of our own: a second game flushing into the same folder must not write into ours.
+  const fs::path draft = fs::path(file) += Format(".{}.new", ::getpid());
   try {
     const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     out.Write(text);
@@ -98,11 +100,26 @@ void Set(const std::string& key, Value value) {
   store->changed = true;
 }
 
+// What a game that was killed while it flushed left behind.
+void SweepDrafts(const fs::path& file) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string(),
+                      head = file.filename().string() + ".";
+    if (!name.starts_with(head) || !name.ends_with(".new")) continue;
+    const std::string pid = name.substr(head.size(), name.size() - head.size() - 4);
+    const bool digits =
+        !pid.empty() && pid.size() < 10 && pid.find_first_not_of("0123456789") == pid.npos;
+    if (digits && ::kill(std::stoi(pid), 0) != 0 && errno == ESRCH) fs::remove(entry, error);
+  }
+}
+
 }  // namespace
 
 void phases::OpenPreferences(const std::string& folder) {
   if (folder.empty()) return;
   const fs::path file = store->file = fs::absolute(folder) / "preferences.json";
+  SweepDrafts(file);
   if (std::error_code error; fs::symlink_status(file, error).type() == fs::file_type::not_found)
     return;
   try {
