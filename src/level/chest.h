@@ -21,6 +21,7 @@ class Chest : public Usable, public IEnemy {
   void F_重置() override {}
   virtual void F_空降显示(Vec2 pos) = 0;
   virtual void F_开箱() = 0;
+  const Ref<WorldWidget>& _ItemUI_交互键() const { return offer.prompt(); }
 
   // It is not there until this boss, if it names one, is beaten.
   Enum_Enemy _BossName = Enum_Enemy::None;

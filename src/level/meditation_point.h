@@ -9,6 +9,7 @@ class C_打坐点 final : public Usable {
  public:
   void Describe(Fields& f) override;
   void F_打坐();
+  const Ref<WorldWidget>& _ItemUI_打坐点() const { return offer.prompt(); }
 
   int _打坐点ID = -1;
 

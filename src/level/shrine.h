@@ -12,6 +12,7 @@ class C_土地庙 final : public Usable {
   // Somewhere to place a hero who arrives here.
   Vec2 F_得到范围内随机点() const;
   void F_上香();
+  const Ref<WorldWidget>& _ItemUI_存档点() const { return offer.prompt(); }
 
   // The arrival area, and its corners.
   Ref<Collider> _BC2D_传送位置;

@@ -14,6 +14,7 @@ class C_精魄 final : public Usable {
   void F_显示(Vec2 pos);
   void F_隐藏() { object().SetActive(false); }
   void F_开箱();
+  const Ref<WorldWidget>& _ItemUI_交互键() const { return offer.prompt(); }
 
   int _解锁精魄ID = 0;
   Ref<Sprite> _SR_Model, _SR_影子;
