@@ -90,6 +90,10 @@ TEST_F(HeroStaff, TheSpinStopsArrowsAndKeepsHittingUntilStaminaRunsOut) {
   EXPECT_EQ(state(), 棍花);
   EXPECT_GE(foe->blows.size(), 3);
 
+  Press(kRight);
+  EXPECT_EQ(parts()._Ani->State(), "移动棍花_new2");
+  Release(kRight);
+
   stats()._Curr气力(4);
   RunFor(0.5f);
   EXPECT_EQ(state(), 正常移动);
@@ -201,6 +205,29 @@ TEST_F(HeroStaff, TheCounterStanceChainsOnlyIfItHitAndStopsNoUndodgeableBlow) {
   takeStance();
   EXPECT_EQ(Strike(Undodgeable), 40);
   EXPECT_EQ(parts()._Rb2D->mass, kHeroMass);
+}
+
+TEST_F(HeroStaff, OnlyTheFirstTwoBlowsLeadIntoTheCounterAndOnlyForAWhile) {
+  Begin();
+  const auto afterThird = [&] {
+    Tap(kLight);
+    Tap(kLight);
+    WaitFor(轻棍2);
+    Tap(kLight);
+    WaitFor(正常移动);
+  };
+  const std::pair<std::function<void()>, float> combos[] = {{[&] { Tap(kLight); }, 0.35f},
+                                                            {afterThird, 0}};
+  for (const auto& [combo, pause] : combos) {
+    stats()._Curr豆子(1);
+    combo();
+    WaitFor(正常移动);
+    RunFor(pause);
+    Press(kHeavy);
+    EXPECT_EQ(state(), 蓄力);
+    hero()->F_触发切换场景();
+    Release(kHeavy);
+  }
 }
 
 TEST_F(HeroStaff, WhatAMoveDoesNotSetItTakesFromTheMoveBefore) {
