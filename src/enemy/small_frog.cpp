@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kBurstDamageFactor = 5;
 
+using Enemy_StateData_小呱呱 = Enemy_StateData_Base;
 using EnemyState_小呱呱 = EnemyState_Base;
 using EnemyState_小呱呱_受击 = GruntStagger;
 

@@ -1,5 +1,6 @@
 // What all bosses share, shown on 广智.
 #include "enemy/attack_state.h"
+#include "engine/core/clock.h"
 #include "game/map_controller.h"
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
@@ -66,6 +67,31 @@ TEST_F(Bosses, WithoutTheBannerTheDefeatIsRecordedAtOnceAndNoDialogueFollows) {
   RunFor(4);
   EXPECT_FALSE(Talking());
   EXPECT_FALSE(boss) << "the body has gone";
+}
+
+TEST_F(Bosses, TheBodyLiesTwoSecondsThenTheArenaHearsAndItBlinksOut) {
+  EnterArena();
+  const auto boss = Guangzhi();
+  boss->_开启Boss死亡UI = false;
+  std::optional<double> heard;
+  std::optional<Vec2> heardAt;
+  boss->F_监听Boss死亡_消失后(Handler<>(game(), [&] { heard = Clock::Now(); }));
+  boss->F_监听Boss死亡_消失后(Handler<Vec2>(game(), [&](Vec2 at) { heardAt = at; }));
+  Kill(*boss);
+  const double died = Clock::Now();
+  EXPECT_FALSE(boss->_Data()._UI_BossHP);
+  EXPECT_FALSE(boss->Parts()._Co2D_自身碰撞器->Enabled());
+  EXPECT_EQ(boss->Parts()._Ani->State(), "受击");
+  RunFor(0.6f);
+  EXPECT_EQ(boss->Parts()._Ani->State(), "倒地");
+
+  WaitUntil(
+      "the arena to hear", [&] { return heard.has_value(); }, 3);
+  EXPECT_NEAR(*heard - died, 2.5, 0.05);
+  EXPECT_EQ(heardAt, boss->object().Position());
+  WaitUntil(
+      "the body to go", [&] { return !boss; }, 2);
+  EXPECT_NEAR(Clock::Now() - died, 3.5, 0.05);
 }
 
 TEST_F(Bosses, StaggerInMidThrustLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 #include "enemy/sensors.h"
 #include "enemy/spirit_drop.h"
 #include "engine/core/clock.h"
+#include "level/effects.h"
 #include "level/projectiles.h"
 #include "level/spirit_pickup.h"
 #include "player/player_controller.h"
@@ -16,6 +17,34 @@ class Enemies : public ArenaTest {
   Enemies() { EnterArena(); }
   Ref<EnemyAI_Base> Wolf(Vec2 position) { return SpawnEnemy("chapter1/wolf_swordsman", position); }
 };
+
+// What the states play and the sensors they ask; a map shows a missing clip only once it is played.
+TEST_F(Enemies, EachSoldierHasItsClipsAndAReachInsideItsSight) {
+  const std::vector<std::string> wolf = {"站立", "移动", "攻击", "受击", "死亡前跳跃", "倒地"};
+  const std::vector<std::string> frog = {"站立", "跳跃", "攻击", "受击", "死亡"};
+  const std::pair<std::string, std::vector<std::string>> soldiers[] = {
+      {"wolf_scout", wolf},
+      {"wolf_swordsman", wolf},
+      {"wolf_archer", {"站立", "攻击", "受击", "死亡前跳跃", "倒地"}},
+      {"small_frog", frog},
+      {"small_frog_elite", frog},
+  };
+  for (const auto& [name, clips] : soldiers) {
+    SCOPED_TRACE(name);
+    const auto soldier = SpawnEnemy("chapter1/" + name, {30, 0});
+    for (const std::string& clip : clips)
+      EXPECT_TRUE(soldier->Parts()._Ani->HasState(clip)) << clip;
+    EXPECT_TRUE(soldier->_Data()._Dict_Anis_name_time.Contains("攻击"));
+
+    const Collider& sight = *soldier->Parts()._视野范围->object().Get<Collider>();
+    const Collider& reach = *soldier->Parts()._攻击范围->object().Get<Collider>();
+    const Vec2 reachEnd = reach.offset + reach.size / 2, sightEnd = sight.offset + sight.size / 2;
+    EXPECT_GE(reachEnd.x, 3);
+    EXPECT_LE(reachEnd.x, sightEnd.x);
+    EXPECT_LE(reachEnd.y, sightEnd.y);
+    soldier->object().Destroy();
+  }
+}
 
 TEST_F(Enemies, PoiseYieldsThenBreaksThenHoldsLonger) {
   const auto wolf = Wolf({3, 0});
@@ -127,6 +156,27 @@ TEST_F(Enemies, AFallenSoldierIsThrownBackFallsBlinksAndGoes) {
     wolf->object().Destroy();
     Step();
   }
+}
+
+TEST_F(Enemies, FloorEffectsLandAheadOfTheWayTheFigureFaces) {
+  const auto boss = SpawnEnemy("chapter1/guangzhi", {8, 0});
+  boss->object().SetLocalScale({-1.5f, 1.5f});
+  const auto made = [] {
+    const auto effects = WorldRoot().GetAllInChildren<C_特效>();
+    EXPECT_EQ(effects.size(), 1u);
+    const Ref<Object> effect = &effects.at(0)->object();
+    effect->Destroy();
+    return effect;
+  };
+  boss->Parts().F_Ani_生成地裂(2);
+  auto crack = made();
+  EXPECT_EQ(crack->Position(), (Vec2{6, 0}));
+  EXPECT_EQ(crack->LocalScale(), (Vec2{-1, 1}));
+  Step();
+  boss->Parts().F_Ani_生成拍地板特效(0.5f);
+  auto slam = made();
+  EXPECT_EQ(slam->Position(), (Vec2{8, 0}));
+  EXPECT_EQ(slam->LocalScale(), (Vec2{0.5f, 0.5f}));
 }
 
 TEST_F(Enemies, AnEnemyWithoutItsPartsSaysSo) {
