@@ -203,6 +203,14 @@ TEST_F(HeroStaff, TheCounterStanceChainsOnlyIfItHitAndStopsNoUndodgeableBlow) {
   EXPECT_EQ(stats()._Curr豆子(), 1);
 
   takeStance();
+  Tap(kLight);
+  RunFor(0.4f);
+  EXPECT_EQ(state(), 破棍式);
+  RunFor(0.1f);
+  EXPECT_EQ(state(), 轻棍1) << "a light press cuts the stance's recovery short";
+  WaitFor(正常移动);
+
+  takeStance();
   EXPECT_EQ(Strike(Undodgeable), 40);
   EXPECT_EQ(parts()._Rb2D->mass, kHeroMass);
 }
