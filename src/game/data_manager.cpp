@@ -70,6 +70,8 @@ void MyDataManager::ReadPreparedSave() {
   } else {
     Log::Error("找不到 JSON 文件！");
     ReportFault(Format("the prepared save {} is missing", kPreparedSave));
+    // It will not turn up later, and without a record nothing at all could go on.
+    if (!_mData_SL) _mData_SL.emplace();
   }
 }
 

@@ -99,6 +99,61 @@ TEST_F(GameInput, KeysAndTheOnScreenStickAddUp) {
   EXPECT_EQ(axes(), (Vec2{2, 0}));
 }
 
+// Notes which callback each action reached.
+struct Listener : Tracked, IZuvPalyActions {
+  void On移动(const InputAction& context) override { Note("移动", context); }
+  void On交互(const InputAction& context) override { Note("交互", context); }
+  void On右扳机(const InputAction& context) override { Note("右扳机", context); }
+  void On暂停(const InputAction& context) override { Note("暂停", context); }
+  void On返回(const InputAction& context) override { Note("返回", context); }
+  void On出租云(const InputAction& context) override { Note("出租云", context); }
+  void On技能1(const InputAction& context) override { Note("技能1", context); }
+  void On技能2(const InputAction& context) override { Note("技能2", context); }
+  void On技能3(const InputAction& context) override { Note("技能3", context); }
+  void On技能4(const InputAction& context) override { Note("技能4", context); }
+  void On精魄(const InputAction& context) override { Note("精魄", context); }
+  void On轻攻击(const InputAction& context) override { Note("轻攻击", context); }
+  void On重攻击(const InputAction& context) override { Note("重攻击", context); }
+  void On翻滚(const InputAction& context) override { Note("翻滚", context); }
+  void On跳跃(const InputAction& context) override { Note("跳跃", context); }
+  void On棍花(const InputAction& context) override { Note("棍花", context); }
+  void On饮酒(const InputAction& context) override { Note("饮酒", context); }
+  void OnAK(const InputAction& context) override { Note("AK", context); }
+  void On面板(const InputAction& context) override { Note("面板", context); }
+  void On修行(const InputAction& context) override { Note("修行", context); }
+  void OnAnyKeyDown(const InputAction& context) override { Note("AnyKeyDown", context); }
+  void OnAnyKeyDown键盘(const InputAction& context) override { Note("AnyKeyDown键盘", context); }
+  void OnAnyKeyDown手柄(const InputAction& context) override { Note("AnyKeyDown手柄", context); }
+  void Note(const char* callback, const InputAction& context) {
+    heard.push_back(std::string(callback) +
+                    (callback == context.name() ? "" : "<-" + context.name()));
+  }
+  std::vector<std::string> heard;
+};
+
+using ActionAsset = EngineTest;
+
+TEST_F(ActionAsset, EveryActionInItsPlaceReachesTheCallbackOfItsName) {
+  const std::vector<std::string> actions = {
+      "移动",   "交互",  "右扳机",     "暂停",           "返回",          "出租云",
+      "技能1",  "技能2", "技能3",      "技能4",          "精魄",          "轻攻击",
+      "重攻击", "翻滚",  "跳跃",       "棍花",           "饮酒",          "AK",
+      "面板",   "修行",  "AnyKeyDown", "AnyKeyDown键盘", "AnyKeyDown手柄"};
+  ZuvInput input;
+  Listener listener, later;
+  const auto raiseAll = [&] {
+    for (InputAction& action : input) action.started(action);
+  };
+  input.ZuvPaly().SetCallbacks(&listener);
+  raiseAll();
+  EXPECT_EQ(listener.heard, actions);
+
+  input.ZuvPaly().SetCallbacks(&later);
+  input.ZuvPaly().SetCallbacks(nullptr);
+  raiseAll();
+  EXPECT_EQ(listener.heard.size() + later.heard.size(), actions.size());
+}
+
 TEST_F(GameInput, BackDuringLoadingDoesNotBringUpTheScreens) {
   Tap("gamepad/select");
   EXPECT_FALSE(FindInWorld<UIManager>());

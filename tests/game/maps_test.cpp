@@ -1,6 +1,7 @@
 // The cache of maps, and what showing one sets going.
 #include "enemy/map_object.h"
 #include "engine/scene/registry.h"
+#include "framework/events.h"
 #include "game/layers.h"
 #include "game/map_manager.h"
 #include "level/arena.h"
@@ -24,7 +25,7 @@ struct Witness : Component, IEnemy, IBoss生成器 {
   }
 };
 
-// Maps 1 to 6 are alike, and map 7 lacks its enemy list.
+// Maps 1 to 6 are alike, but map 6 opens a chapter, and map 7 lacks its enemy list.
 class MapCache : public GameTest {
  protected:
   MapCache() {
@@ -35,6 +36,7 @@ class MapCache : public GameTest {
         {"extends": "templates/level/exit", "position": [-30, -4]},
         {"extends": "templates/level/exit", "position": [30, -4], "C_传送区域": {"_Next_MapID": 2, "_Next_传送点ID": 5}}]},
       {"name": "EnemyList", "children": [{"Witness": {}}, {"children": [{"Witness": {}}]}]}]})");
+    content_.Write("opening.json", R"({"extends": "room", "MapController": {"_章节ID": 0}})");
     content_.Write("ruin.json",
                    R"({"extends": "room", "children": [{"name": "EnemyList", "removed": true}]})");
     options.content.push_back(content_.path());
@@ -44,7 +46,10 @@ class MapCache : public GameTest {
 
     SOData_Map table;
     for (int id = 1; id <= 7; ++id)
-      table._List_Map_Infp.push_back({id, "", id < 7 ? "Assets/room.prefab" : "ruin"});
+      table._List_Map_Infp.push_back({id, "",
+                                      id < 6   ? "Assets/room.prefab"
+                                      : id < 7 ? "opening"
+                                               : "ruin"});
     data()->_SOData_Map = Asset<SOData_Map>(std::make_shared<SOData_Map>(table));
     maps = MapManager::Instance();
   }
@@ -100,6 +105,16 @@ TEST_F(MapCache, OneThatCannotBeLoadedIsReportedOnceAndLeavesNothingBehind) {
   EXPECT_FALSE(Load(8));
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("EnemyList"), "没找到该ID对应的地图<<8"));
   EXPECT_THAT(maps->object().Children(), testing::IsEmpty());
+}
+
+TEST_F(MapCache, TheMapThatOpensAChapterAnnouncesItEveryTimeItIsShown) {
+  std::vector<int> tips;
+  EventArgs_章节提示::Subscribe(
+      maps, [&](const EventArgs_章节提示& tip) { tips.push_back(tip._章节ID); });
+  Load(1);
+  Load(6);
+  for (const int id : {6, 1, 6}) maps->F_加载地图_To_上香点(id, arrival);
+  EXPECT_THAT(tips, ElementsAre(0, 0));
 }
 
 TEST_F(MapCache, OnlyTheShownMapsLayersSlideWithTheHero) {

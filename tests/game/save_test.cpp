@@ -117,6 +117,14 @@ TEST_F(Save, ANewGameStartsBlankOrFromThePreparedSave) {
   data()->F_重置数据();
   EXPECT_EQ(record()._Player等级, 40);
   EXPECT_FALSE(Preferences::Has(kKey));
+
+  // Without it, a blank game all the same.
+  options.content.erase(options.content.begin());
+  Reboot();
+  Lunch::_直接到第六章 = true;
+  data()->F_重置数据();
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("CustomPlayData")));
+  EXPECT_EQ(record()._Player等级, 0);
 }
 
 TEST_F(Save, ProgressIsRecordedOnceAndAtOnce) {
