@@ -166,5 +166,21 @@ TEST_F(Pacing, AnArcherInSightShootsOnTheBeatAndTurnsLeftWhenInDoubt) {
   EXPECT_NEAR(Clock::Now() - again, 1, 0.03);
 }
 
+TEST_F(Pacing, AnIdleArcherKeepsDrawingHisPauseAfresh) {
+  const auto archer = SpawnEnemy("chapter1/wolf_archer", {40, 0});
+  auto& standing = StateOf<EnemyState_狼弓手_站立>(*archer, 站立);
+  standing._1 = standing._2 = 1;
+  archer->ChangeState(站立);
+  const auto shots = CountEntries(*archer, 攻击);
+  RunFor(3);
+  EXPECT_EQ(*shots, 0);
+
+  PlaceHero({35, 0});
+  const double seen = Clock::Now();
+  WaitUntil(
+      "the shot", [&] { return *shots > 0; }, 2);
+  EXPECT_GT(Clock::Now() - seen, 0.75) << "a pause that ran out unseen does not count";
+}
+
 }  // namespace
 }  // namespace piying
