@@ -118,6 +118,25 @@ TEST_F(Frogs, BothSlapsAndTheBellyFlopFindAHeroWhoStandsStill) {
   EXPECT_GT(blows[2], blows[1]);
 }
 
+// It draws breath whatever holds it; only what follows waits out the spell.
+TEST_F(Frogs, FreezingHoldsTheRoarButNotTheBreathBeforeIt) {
+  const auto frog = SpawnEnemy("chapter1/frog_1", {5, 1.3f});
+  Step(2);
+  for (int attempt = 0;; ++attempt) {
+    ASSERT_LT(attempt, 200) << "it never roars";
+    frog->Parts().StopAllRoutines();
+    frog->ChangeState(站立);
+    frog->ChangeState(攻击);
+    // Of its moves here, only the roar does not start a clip at once.
+    if (frog->Parts()._Ani->State() == "站立") break;
+  }
+  frog->F_定身(1);
+  RunFor(0.15f);
+  EXPECT_EQ(frog->Parts()._Ani->State(), "咆哮");
+  EXPECT_FALSE(RunUntil([&] { return frog->_FSM.currStateName != 攻击; }, 1.85f));
+  EXPECT_TRUE(RunUntil([&] { return frog->_FSM.currStateName != 攻击; }, 0.2f));
+}
+
 TEST_F(Frogs, StaggerInMidRollLeavesNothingBehind) {
   const auto frog = SpawnEnemy("chapter1/frog_1", {20, 0});
   Provoke(*frog, "肉蛋葱鸡_0");
