@@ -143,7 +143,7 @@ TEST_F(Banners, TipsComeAndGoWithoutStoppingPlay) {
 }
 
 TEST_F(Banners, TheStatusTipFollowsItsAnchorAndLowHealthPulses) {
-  const Object& bubble = On<UI_InGame_Main_状态提示>("Bubble");
+  const Object& bubble = On<UI_InGame_Main_状态提示>("Status");
   EventArgs_Player状态提示::Trigger("气力不足!", &hero()->object());
   PlaceHero({3, 1});
   RunFor(0.5f);
