@@ -8,6 +8,7 @@
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "support/arena_fixture.h"
+#include "ui/widgets.h"
 
 namespace piying {
 namespace {
@@ -52,8 +53,10 @@ TEST_F(Enemies, PoiseYieldsThenBreaksThenHoldsLonger) {
   stats._Max僵直数值 = 10;
   stats._僵直数值增长 = 5;
 
+  EXPECT_FALSE(stats._UI_HP->_可见性()) << "hidden until the first blow";
   Hit(*wolf, 1);
   EXPECT_EQ(stats._Curr生命, stats._MaxHP - 1);
+  EXPECT_TRUE(stats._UI_HP->_可见性());
   EXPECT_EQ(wolf->Parts()._Rb2D->velocity.x, 0);
   Hit(*wolf, 1, 6);
   EXPECT_FLOAT_EQ(wolf->Parts()._Rb2D->velocity.x, 8);
