@@ -1,0 +1,84 @@
+// An ally beside the hero, among real enemies.
+#include "level/ally.h"
+
+#include "framework/events.h"
+#include "player/player_controller.h"
+#include "player/player_data.h"
+#include "support/arena_fixture.h"
+
+namespace piying {
+namespace {
+
+class Ally : public ArenaTest {
+ protected:
+  Ally() {
+    EnterArena();
+    pig = Spawn<NPCAI_猪八戒>("templates/allies/zhu_bajie", {3, 0});
+    pig->F_切换场景_PlayerTo正常移动();
+  }
+
+  static void SetHeroHealth(float fraction) {
+    Player_StateData& stats = *hero()->_Data();
+    stats._Curr生命(stats._Max生命() * fraction);
+  }
+
+  Ref<NPCAI_猪八戒> pig;
+};
+
+TEST_F(Ally, FollowsTheHeroAndRakesAnEnemyInReach) {
+  EXPECT_LT(Distance(pig->object().Position(), {0, 0}), 1.6f);
+  PlaceHero({-20, 0});
+  RunFor(3);
+  EXPECT_LT(Distance(pig->object().Position(), {-20, 0}), 4.5f);
+
+  const auto wolf = SpawnEnemy("chapter1/wolf_swordsman", pig->object().Position() + Vec2{3, 0});
+  wolf->F_定身(30);
+  const float health = wolf->_Data()._Curr生命;
+  EXPECT_TRUE(RunUntil([&] { return wolf->_Data()._Curr生命 < health; }, 5));
+}
+
+TEST_F(Ally, HealsAHeroBelowTheThresholdOnceACooldown) {
+  SetHeroHealth(0.4f);
+  RunFor(2);
+  EXPECT_NEAR(HeroHealth(), hero()->_Data()->_Max生命() * 0.4f, 0.01f)
+      << "exactly at it is not below";
+
+  SetHeroHealth(0.3f);
+  const float low = HeroHealth();
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() > low; }, 3));
+  EXPECT_NEAR(HeroHealth(), low + 25, 0.01f);
+
+  SetHeroHealth(0.3f);
+  RunFor(5);
+  EXPECT_NEAR(HeroHealth(), low, 0.01f) << "the cooldown holds";
+  EventArgs_Player重生::Trigger();
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() > low; }, 3)) << "and a respawn lifts it";
+}
+
+TEST_F(Ally, TakesBlowsWithoutLosingAnythingButHisFooting) {
+  RunFor(0.2f);
+  Hit(*pig, 1000);
+  EXPECT_NE(pig->_FSM.currStateName, EnemyStateName_Type::受击);
+  Hit(*pig, 1000, 10);
+  EXPECT_EQ(pig->_FSM.currStateName, EnemyStateName_Type::受击);
+  RunFor(0.3f);
+  EXPECT_EQ(pig->_FSM.currStateName, EnemyStateName_Type::站立);
+}
+
+TEST_F(Ally, HidesInASpecialSceneUntilTheNextMap) {
+  using enum EventArgs_特殊场景::Type_EventArgs_特殊场景;
+  EventArgs_特殊场景::Trigger(飞机大战, true);
+  RunFor(0.2f);
+  EXPECT_FALSE(pig->object().Active());
+  EventArgs_特殊场景::Trigger(飞机大战, false);
+  RunFor(0.2f);
+  EXPECT_FALSE(pig->object().Active());
+
+  PlaceHero({10, -2});
+  EventArgs_切换地图_结束::Trigger();
+  EXPECT_TRUE(pig->object().Active());
+  EXPECT_LT(Distance(pig->object().Position(), {10, -2}), 1.6f);
+}
+
+}  // namespace
+}  // namespace piying
