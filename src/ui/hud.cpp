@@ -22,15 +22,15 @@ void PopUp(const Ref<CanvasGroup>& group) {
   Sequence().Append(FadeTo(group, 1, 0.3f)).Hold(3).Append(FadeTo(group, 0, 0.3f));
 }
 
-void Sweep(const Ref<Image>& image, float from, float to, float seconds) {
-  KillTweens(image);
+void Sweep(Tween& running, const Ref<Image>& image, float from, float to, float seconds) {
+  running.Kill();
   image->SetFill(from);
-  FillTo(image, to, seconds).Eased(Ease::Linear);
+  running = FillTo(image, to, seconds).Eased(Ease::Linear);
 }
 
-void CoolDown(Object& icon, const Ref<Image>& shade, bool unlocked, float seconds) {
+void CoolDown(Tween& running, Object& icon, const Ref<Image>& shade, bool unlocked, float seconds) {
   icon.SetActive(unlocked);
-  if (unlocked) Sweep(shade, 1, 0, seconds);
+  if (unlocked) Sweep(running, shade, 1, 0, seconds);
 }
 
 void Show(CanvasGroup& group, bool shown) {
@@ -46,13 +46,7 @@ void Track(const Ref<Gauge>& gauge) {
   });
 }
 
-// From now on the mark is there while the spell costs more mana than is left.
-void WarnOfLowMana(const Ref<Object>& mark, int spell) {
-  const float cost = MyDataManager::F_Get_Player_技能(spell)._法力消耗;
-  EventArgs_Player_法力_Change::Subscribe(mark, [=](const EventArgs_Player_法力_Change& args) {
-    mark->SetActive(args._当前Val < cost);
-  });
-}
+float ManaCost(int spell) { return MyDataManager::F_Get_Player_技能(spell)._法力消耗; }
 
 }  // namespace
 
@@ -159,9 +153,15 @@ void UI_InGame_Main::WatchHero() {
   Track<EventArgs_Player_化形_神力_Change>(_能量条_广智_神力);
   Track<EventArgs_Player_化形_蓄力_Change>(_能量条_广智_蓄力);
 
-  WarnOfLowMana(_GO_定身术_法力不足, kImmobilise);
-  WarnOfLowMana(_GO_聚形散气_法力不足, kStealth);
-  WarnOfLowMana(_GO_身外身法_法力不足, kClones);
+  // Each mark is there while its spell costs more mana than is left.
+  法力消耗_定身术 = ManaCost(kImmobilise);
+  法力消耗_聚形散气 = ManaCost(kStealth);
+  法力消耗_身外身法 = ManaCost(kClones);
+  EventArgs_Player_法力_Change::Subscribe(this, [this](const EventArgs_Player_法力_Change& args) {
+    _GO_定身术_法力不足->SetActive(args._当前Val < 法力消耗_定身术);
+    _GO_聚形散气_法力不足->SetActive(args._当前Val < 法力消耗_聚形散气);
+    _GO_身外身法_法力不足->SetActive(args._当前Val < 法力消耗_身外身法);
+  });
 
   EventArgs_Player_豆子_Change::Subscribe(this, [this](const EventArgs_Player_豆子_Change& args) {
     _C_蓄力->F_Set豆子(args._当前Val);
@@ -221,24 +221,24 @@ void UI_InGame_Main::F_设置精魄图片(int 当前精魄ID) {
 }
 
 void UI_InGame_Main::F_UI_定身术CD(float time) {
-  CoolDown(*_GO_定身术, _Img_定身术_CD, Save()._解锁_定身术, time);
+  CoolDown(_tw_定身术CD_CD, *_GO_定身术, _Img_定身术_CD, Save()._解锁_定身术, time);
 }
 
 void UI_InGame_Main::F_UI_聚形散气CD(float time) {
-  CoolDown(*_GO_聚形散气, _Img_聚形散气_CD, Save()._解锁_聚形散气, time);
+  CoolDown(_tw_聚形散气CD_CD, *_GO_聚形散气, _Img_聚形散气_CD, Save()._解锁_聚形散气, time);
 }
 
 void UI_InGame_Main::F_UI_化形CD(float time) {
-  CoolDown(*_GO_化形, _Img_化形_CD, Save()._解锁_化形_广智, time);
+  CoolDown(_tw_化形CD_CD, *_GO_化形, _Img_化形_CD, Save()._解锁_化形_广智, time);
 }
 
 void UI_InGame_Main::F_UI_身外身法CD(float time) {
-  CoolDown(*_GO_身外身法, _Img_身外身法_CD, Save()._解锁_身外身法, time);
+  CoolDown(_tw_身外身法CD_CD, *_GO_身外身法, _Img_身外身法_CD, Save()._解锁_身外身法, time);
 }
 
 // A spell's shade wears away, but the spirit's ring fills up.
 void UI_InGame_Main::F_UI_精魄CD(float time) {
-  if (ShowSpirit()) Sweep(_Img_精魄, 0, 1, time);
+  if (ShowSpirit()) Sweep(_tw_精魄CD_白, _Img_精魄, 0, 1, time);
 }
 
 void UI_InGame_Main::F_化形_广智(bool 是开启) {

@@ -2,6 +2,7 @@
 // touches into the key events that keyboard and gamepad raise.
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "framework/events.h"
 #include "ui/gauges.h"
 #include "ui/touch_button.h"
@@ -70,6 +71,10 @@ class UI_InGame_Main final : public UIBase {
 
   Ref<Object> _GO_定身术_法力不足, _GO_聚形散气_法力不足, _GO_化形_法力不足, _GO_身外身法_法力不足;
   Ref<Image> _Img_定身术_CD, _Img_聚形散气_CD, _Img_化形_CD, _Img_身外身法_CD;
+  // The cooldowns that are running, each replaced by the next of its kind.
+  Tween _tw_定身术CD_CD, _tw_聚形散气CD_CD, _tw_化形CD_CD, _tw_身外身法CD_CD, _tw_精魄CD_白;
+  // What each spell costs, read once when the HUD starts.
+  float 法力消耗_定身术 = 0, 法力消耗_聚形散气 = 0, 法力消耗_身外身法 = 0;
   Color co_Text_经验;
 };
 

@@ -70,7 +70,7 @@ void UIManager::Expose(Operations& operations) {
 }
 
 Ref<UIStateData> UIManager::_Data() {
-  if (!_mData) _mData = std::make_unique<UIStateData>(this);
+  if (std::exchange(_首次更新Data, false) || !_mData) _mData = std::make_unique<UIStateData>(this);
   return _mData.get();
 }
 

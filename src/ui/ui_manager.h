@@ -123,6 +123,7 @@ class UIManager final : public Vix_MonoSingleton<UIManager> {
   Routine PauseInTurn();
   Routine TalkInTurn(Enum_对话 dialogue, Handler<> onEnd);
 
+  bool _首次更新Data = true;
   std::unique_ptr<UIStateData> _mData;
 };
 

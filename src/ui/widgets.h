@@ -12,16 +12,18 @@ namespace piying {
 class WorldWidget : public UIBase {
  public:
   // Over a point of the world.
-  void F_SetPos(Vec2 Pos) { object().SetPosition(_MainCamera->WorldToScreen(Pos)); }
+  void F_SetPos(Vec2 Pos) { _RTsf->SetPosition(_MainCamera->WorldToScreen(Pos)); }
 
  protected:
   Ref<Camera> _MainCamera;
+  Ref<Object> _RTsf;  // what is moved: the widget's own object
 };
 
 template <class T>
 class ItemUIBase : public WorldWidget {
  public:
   virtual Ref<T> F_Init() {
+    _RTsf = &object();
     _m可见性 = true;
     _MainCamera = Camera::Main();
     return static_cast<T*>(this);
