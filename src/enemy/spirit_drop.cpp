@@ -47,6 +47,7 @@ void Enemy_精魄生成::OnDied() {
 
 void Enemy_Boss精魄控制器::Describe(Fields& f) {
   f("_BossName", _BossName, kRequired);
+  f("_需要同步位置", _需要同步位置);
   f("_Model", _Model);
 }
 

@@ -42,6 +42,8 @@ class Enemy_Boss精魄控制器 final : public Component, public IEnemy {
   bool BossIsBeaten() const;
 
   Enum_Enemy _BossName{};
+  // Maps may set it; the spirit lands where the arena's event puts it either way.
+  bool _需要同步位置 = false;
   Ref<Object> _Model;
   Ref<EnemyMono组件> _Mono组件;
 };
