@@ -58,10 +58,14 @@ Window::Window(const WindowOptions& options) {
   if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(
-      Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags),
-              "cannot open a window"));
+  // Filling the screen is the window manager's business; where there is none, a window as large as
+  // the screen still fills it.
+  Vec2i size = options.size;
+  if (SDL_DisplayMode screen; options.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0)
+    size = {screen.w, screen.h};
+  window_.reset(Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+                        "cannot open a window"));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
   if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
 }

@@ -53,6 +53,21 @@ TEST(Programs, NeedADisplayAndTheFont) {
   ExpectRefusal({game}, "LXGWWenKai-Bold.ttf", {{"XDG_DATA_HOME", share.path()}});
 }
 
+TEST(Programs, OpenAWindowOfTheSizeAskedForOrFillTheScreen) {
+  for (const char* option : {"--size=800x450", "--fullscreen"}) {
+    SCOPED_TRACE(option);
+    // Larger than the window that a game opens when it is told nothing.
+    VirtualDisplay display({1600, 900});
+    Process& game = display.Run({Program("piying"), option});
+    const auto shows = [&](Vec2i point) { return PixelAt(display.Screen(), point) != 0; };
+    ASSERT_TRUE(Eventually([&] { return shows({800, 450}); }));
+    EXPECT_EQ(shows({50, 50}), std::string_view(option) == "--fullscreen");
+    EXPECT_TRUE(shows({450, 250}));
+    EXPECT_EQ(shows({350, 200}), std::string_view(option) == "--fullscreen");
+    EXPECT_EQ(game.Quit(), 0);
+  }
+}
+
 TEST(Programs, NameABrokenOrMissingFileBeforeAnyWindowOpens) {
   namespace fs = std::filesystem;
   for (const std::string file :
