@@ -137,9 +137,15 @@ void MyDataManager::F_开始游戏_计算玩家加点() {
   F_玩家升级();
   _mDict_PlayerBuff_ID_Val.Clear();
   for (const auto& [id, points] : _Data_SL()._Player_LevelInfo._Dict_BtnID_点数) {
-    const auto& button = _SOData_PlayerLevel->F_Geto_PlayerLevel_Btn(id);
-    for (int i = 0; i < std::min(points, button._Btn_等级上限); ++i) {
-      F_添加_PlayerLevel_BuffVal(button._List_BuffID.at(i));
+    // A button that the table has since lost grants nothing, as it costs nothing, and the buttons
+    // after it still grant theirs.
+    const auto* button = _SOData_PlayerLevel->_Dict_PlayerLevel_Info_Btn.Find(id);
+    if (!button) {
+      ReportFault(Format("the save has points on the levelling button {}, which is gone", id));
+      continue;
+    }
+    for (int i = 0; i < std::min(points, button->_Btn_等级上限); ++i) {
+      F_添加_PlayerLevel_BuffVal(button->_List_BuffID.at(i));
     }
   }
 }

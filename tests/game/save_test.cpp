@@ -205,15 +205,16 @@ TEST_F(Levelling, PointsComeWithLevelsAndBuyBonusesInOrder) {
 
 TEST_F(Levelling, ASaveThatDisagreesWithTheTableGainsNothingByIt) {
   auto& bought = record()._Player_LevelInfo;
+  bought._Dict_BtnID_点数[2] = 1;  // a button that the table has lost since
   bought._Dict_BtnID_点数[1] = 9;
   data()->F_开始游戏_计算玩家加点();
+  EXPECT_EQ(TakeFaults().size(), 1u);
   EXPECT_EQ(data()->F_Get_PlayerLevel_BuffVal(10), 3);
+  EXPECT_EQ(bought._已用技能点数(), 5);
 
   bool enough;
-  EXPECT_ANY_THROW(data()->F_添加BtnID点数(2, enough));
-  EXPECT_FALSE(bought._Dict_BtnID_点数.Contains(2));
-  bought._Dict_BtnID_点数[2] = 1;
-  EXPECT_EQ(bought._已用技能点数(), 5);
+  EXPECT_ANY_THROW(data()->F_添加BtnID点数(3, enough));
+  EXPECT_FALSE(bought._Dict_BtnID_点数.Contains(3));
 }
 
 }  // namespace

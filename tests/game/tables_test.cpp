@@ -83,5 +83,22 @@ TEST_F(TableRows, TheLevellingScreenOffersEveryBonusThatTheGameReads) {
   EXPECT_EQ(most[1503] + 1, shapes->_List_猴子猴孙等级.size());
 }
 
+// What the code takes for granted in the shipped tables, beyond what the content check proves.
+TEST_F(TableRows, TheShippedRowsAreAsTheGameReadsThem) {
+  // An item that gives experience does nothing else, so a quest item must not.
+  const auto items = Asset<SOData_Prop>::Load("tables/items");
+  for (const int quest : {1001, 1002, 1003})
+    EXPECT_NE(items->F_Porp_ID_Get_Info(quest)._效果ID, 101) << quest;
+
+  // The exhausted light blow is multiplied by it.
+  const auto levelling = Asset<SOData_PlayerLevel>::Load("tables/levelling");
+  EXPECT_GT(levelling->F_Geto_PlayerLevel_Buff(102)._每一级数值, 1);
+
+  // Chapters are named by map id / 100, so the first name stands for no chapter.
+  const auto maps = Asset<SOData_Map>::Load("tables/maps");
+  ASSERT_EQ(maps->_List_章节地图Name.size(), 5u);
+  EXPECT_EQ(maps->_List_章节地图Name[0], "");
+}
+
 }  // namespace
 }  // namespace piying
