@@ -12,6 +12,11 @@ void Enemy_精魄生成::Describe(Fields& f) {
 }
 
 void Enemy_精魄生成::OnCreate() {
+  // Inside its carrier it would vanish with the body that drops it.
+  for (Ref<Object> above = _精魄->object().Parent(); above; above = above->Parent()) {
+    if (above == &object())
+      throw std::runtime_error(Format("{0}: its spirit must not be inside it", object().name));
+  }
   _精魄->_解锁精魄ID = _解锁精魄ID;
   const auto parts = object().Get<EnemyMono组件>();
   if (!parts) return;

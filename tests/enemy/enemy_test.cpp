@@ -285,6 +285,13 @@ TEST_F(Enemies, ABossSpiritWaitsForItsBossAndKeepsItsFirstLandingPlace) {
   EXPECT_EQ(spirit->Position(), (Vec2{5, 1}));
 }
 
+TEST_F(Enemies, ASpiritInsideItsCarrierIsAMistake) {
+  Make(R"({"extends": "templates/enemies/chapter1/wolf_scout", "name": "Carrier",
+    "Enemy_精魄生成": {"_精魄": "Spirit", "_解锁精魄ID": 1006},
+    "children": [{"name": "Spirit", "extends": "templates/level/spirit_pickup", "active": false}]})");
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Carrier: its spirit")));
+}
+
 TEST_F(Enemies, ASpiritLiesWhereItsCarrierFellAndTheCarrierStaysDead) {
   const auto scene = Make(R"({"children": [
     {"name": "Spirit", "extends": "templates/level/spirit_pickup", "active": false},
