@@ -8,6 +8,7 @@
 #include "game/audio_manager.h"
 #include "game/data_manager.h"
 #include "game/map_manager.h"
+#include "level/ally.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "ui/hud.h"
@@ -24,6 +25,9 @@ enum QuestItem { kSoberingStone = 1001, kGoldLeaf, kStoneEssence };
 
 // The cloud comes knowing the way to these shrines.
 constexpr int kFirstCloudStops[] = {101, 104, 105, 107, 110, 201, 202};
+
+constexpr const char* kPigTemplate = "NPCAI_猪八戒";
+constexpr const char* kSisterTemplate = "NPCAI_四姐";
 
 PlayerItemDataInfo& Save() { return MyDataManager::Instance()->_Data_SL(); }
 
@@ -53,6 +57,7 @@ void Pocket(PlayerItemDataInfo& save, int itemID) {
 }  // namespace
 
 void GameManager::OnStart() {
+  EventArgs_开始游戏::Subscribe(this, &GameManager::F_开始游戏Args);
   Log::Info("设备模型：{0}", Application::DeviceModel());
   Log::Info("设备名称：{0}", Application::DeviceName());
   Log::Info("设备类型：{0}", Application::DeviceType());
@@ -211,12 +216,40 @@ void GameManager::F_解锁_AK() {
   Reveal(Hud()->_MyBtn_AK);
 }
 
-void GameManager::F_解锁_猪八戒() {
-  if (std::exchange(Save()._解锁_猪八戒, true)) Log::Warning("已经解锁猪八戒");
+void GameManager::F_解锁_猪八戒(std::optional<Vec2> pos) {
+  UnlockAlly(Save()._解锁_猪八戒, _m_NPCAI_猪八戒, kPigTemplate, "已经解锁猪八戒", pos);
 }
 
-void GameManager::F_解锁_四姐() {
-  if (std::exchange(Save()._解锁_四姐, true)) Log::Warning("已经解锁四姐");
+void GameManager::F_解锁_四姐(std::optional<Vec2> pos) {
+  UnlockAlly(Save()._解锁_四姐, _m_NPCAI_四姐, kSisterTemplate, "已经解锁四姐", pos);
+}
+
+void GameManager::UnlockAlly(bool& flag, Ref<NPCAI_猪八戒>& ally, const char* templateName,
+                             const char* warning, std::optional<Vec2> pos) {
+  if (flag) return Log::Warning(warning);
+  flag = true;
+  if (!pos) return F_开始游戏Args();
+  if (ally) return;
+  ally = Template<NPCAI_猪八戒>::Load(templateName).InstantiateAt(*pos);
+  ally->F_To正常移动();
+}
+
+// Allies.
+
+void GameManager::F_开始游戏Args() {
+  KeepInStep(Save()._解锁_猪八戒, _m_NPCAI_猪八戒, kPigTemplate);
+  KeepInStep(Save()._解锁_四姐, _m_NPCAI_四姐, kSisterTemplate);
+}
+
+void GameManager::KeepInStep(bool unlocked, Ref<NPCAI_猪八戒>& ally, const char* templateName) {
+  if (unlocked && !ally) {
+    ally = Template<NPCAI_猪八戒>::Load(templateName)
+               .InstantiateAt(_PC()->object().Position() + Random::InsideUnitDisc());
+    ally->F_切换场景_PlayerTo正常移动();
+  } else if (!unlocked && ally) {
+    ally->object().Destroy();
+    ally = nullptr;
+  }
 }
 
 }  // namespace piying

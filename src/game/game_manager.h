@@ -1,11 +1,14 @@
 // The gates of play, the hero, the autosave, and what the world can do for the hero.
 #pragma once
 
+#include <optional>
+
 #include "framework/singleton.h"
 #include "game/ids.h"
 
 namespace piying {
 
+class NPCAI_猪八戒;
 class PlayerController;
 
 class GameManager final : public Vix_MonoSingleton<GameManager> {
@@ -50,10 +53,14 @@ class GameManager final : public Vix_MonoSingleton<GameManager> {
   void F_解锁_精魄技能(int 技能ID);
   void F_解锁_出租云();
   void F_解锁_AK();
-  void F_解锁_猪八戒();
-  void F_解锁_四姐();
+  // Without a position, whichever ally the save has and the world lacks comes to the hero's side.
+  void F_解锁_猪八戒(std::optional<Vec2> pos = {});
+  void F_解锁_四姐(std::optional<Vec2> pos = {});
+  // Brings the allies in line with the save: those it has appear by the hero, the others go.
+  void F_开始游戏Args();
 
   float _SaveTimeTimer = 10;
+  Ref<NPCAI_猪八戒> _m_NPCAI_猪八戒, _m_NPCAI_四姐;
 
  private:
   void OnStart() override;
@@ -61,6 +68,10 @@ class GameManager final : public Vix_MonoSingleton<GameManager> {
   void Unlock(Enum_对话回调事件 reward);
   // A brief cooldown, whose sweep draws the eye to a skill just gained.
   void Announce(int cooldownID);
+  // One ally, by its flag in the save, its field here and its template.
+  void KeepInStep(bool unlocked, Ref<NPCAI_猪八戒>& ally, const char* templateName);
+  void UnlockAlly(bool& flag, Ref<NPCAI_猪八戒>& ally, const char* templateName,
+                  const char* warning, std::optional<Vec2> pos);
 
   Ref<PlayerController> _mPC;
 };

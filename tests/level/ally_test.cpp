@@ -82,3 +82,36 @@ TEST_F(Ally, HidesInASpecialSceneUntilTheNextMap) {
 
 }  // namespace
 }  // namespace piying
+
+namespace piying {
+namespace {
+
+using Allies = GameTest;
+
+TEST_F(Allies, KeepInStepWithTheSaveAndComeOnlyOnce) {
+  PlayerItemDataInfo save;
+  save._解锁_猪八戒 = true;
+  StartGame(save);
+  const Ref<NPCAI_猪八戒> pig = game()->_m_NPCAI_猪八戒;
+  ASSERT_TRUE(pig);
+  EXPECT_FALSE(game()->_m_NPCAI_四姐);
+  EXPECT_LT(Distance(pig->object().Position(), hero()->object().Position()), 1.6f);
+
+  game()->F_解锁_猪八戒({{5, 0}});
+  EXPECT_EQ(game()->_m_NPCAI_猪八戒, pig);
+  EXPECT_EQ(WorldRoot().GetAllInChildren<NPCAI_猪八戒>().size(), 1u);
+
+  game()->F_解锁_四姐({{5, -2}});
+  ASSERT_TRUE(game()->_m_NPCAI_四姐);
+  EXPECT_EQ(game()->_m_NPCAI_四姐->object().Position(), Vec2(5, -2));
+
+  // A new game without them sends both away.
+  record() = {};
+  EventArgs_开始游戏::Trigger();
+  Step();
+  EXPECT_FALSE(pig);
+  EXPECT_FALSE(game()->_m_NPCAI_四姐);
+}
+
+}  // namespace
+}  // namespace piying

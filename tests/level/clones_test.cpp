@@ -5,6 +5,7 @@
 #include "framework/events.h"
 #include "game/tables.h"
 #include "level/effects.h"
+#include "level/turning_orb.h"
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
 
@@ -80,6 +81,22 @@ TEST_F(Clones, ATurnedCloneHuntsTheHero) {
   EXPECT_EQ(clone->object().tag, "Untagged");
   const float health = HeroHealth();
   EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 5));
+}
+
+TEST_F(Clones, AnOrbFliesToItsCloneWhereverItGoesAndTurnsIt) {
+  const auto clone = Summon({6, 0});
+  const auto orb = Spawn<C_策反Test>("templates/hazards/turning_orb", {-6, 2});
+  orb->F_绑定猴子猴孙(clone);
+  clone->object().SetPosition({6, -3});
+  EXPECT_TRUE(RunUntil([&] { return orb->_完成移动; }, 2));
+  EXPECT_EQ(clone->_阵营(), kEnemyFaction);
+  EXPECT_EQ(orb->object().Parent(), clone->_Tsf_策反特效Pos);
+
+  // Without its clone it only flies to where the clone was last, and is gone.
+  const auto stray = Spawn<C_策反Test>("templates/hazards/turning_orb", {-6, 0});
+  stray->F_绑定猴子猴孙(Summon({0, 4}));
+  stray->_策反目标_EnemyAI_猴子猴孙->object().Destroy();
+  EXPECT_TRUE(RunUntil([&] { return !stray; }, 2));
 }
 
 TEST_F(Clones, AMapSwitchTakesThemAll) {
