@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +64,13 @@ Window::Window(const WindowOptions& options) {
   Vec2i size = options.size;
   if (SDL_DisplayMode screen; options.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0)
     size = {screen.w, screen.h};
+  // A window larger than the screen would hide part of the game, so it shrinks to fit.
+  if (SDL_Rect room; !options.fullscreen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+    const float fit = std::min({1.f, static_cast<float>(room.w) / static_cast<float>(size.x),
+                                static_cast<float>(room.h) / static_cast<float>(size.y)});
+    size = {std::max(kSmallest.x, static_cast<int>(static_cast<float>(size.x) * fit)),
+            std::max(kSmallest.y, static_cast<int>(static_cast<float>(size.y) * fit))};
+  }
   window_.reset(Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
                         "cannot open a window"));

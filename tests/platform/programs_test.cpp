@@ -1,5 +1,6 @@
 // Whatever is wrong with what a program is given, it says so in one message and fails.
 #include <filesystem>
+#include <thread>
 
 #include "platform/desktop.h"
 #include "support/virtual_display.h"
@@ -66,6 +67,22 @@ TEST(Programs, OpenAWindowOfTheSizeAskedForOrFillTheScreen) {
     EXPECT_EQ(shows({350, 200}), std::string_view(option) == "--fullscreen");
     EXPECT_EQ(game.Quit(), 0);
   }
+}
+
+TEST(Programs, ShrinkAWindowThatTheScreenCannotHold) {
+  // The window that a game opens when it is told nothing is larger than this screen.
+  const auto picture = [](std::vector<std::string> options) {
+    VirtualDisplay display({1024, 576});
+    options.insert(options.begin(), Program("piying"));
+    Process& game = display.Run(options);
+    EXPECT_TRUE(Eventually([&] { return PixelAt(display.Screen(), {512, 288}) != 0; }));
+    // The title's animation settles.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Bitmap screen = display.Screen();
+    EXPECT_EQ(game.Quit(), 0);
+    return screen;
+  };
+  EXPECT_LT(Difference(picture({}), picture({"--fullscreen"})), 0.05f);
 }
 
 TEST(Programs, NameABrokenOrMissingFileBeforeAnyWindowOpens) {
