@@ -54,6 +54,7 @@ Routine C_金铙::Cor_Boss死亡() {
   const Ref<CameraController> rig = CameraController::Instance();
   const Ref<Camera> camera = rig->_Camera;
   rig->_由外部控制中 = true;
+  holdsView_ = true;
   co_await EndOfFrame();
 
   const float t = Distance(camera->object().Position(), _Tsf_摄像机1->Position()) / kCameraSpeed;
@@ -66,6 +67,7 @@ Routine C_金铙::Cor_Boss死亡() {
 
   ZoomTo(camera, Lunch::_镜头默认大小, t);
   rig->_由外部控制中 = false;
+  holdsView_ = false;
   MoveLocalTo(&camera->object(), {0, Lunch::_镜头偏移->y}, t);
   co_await Seconds(t + 0.2f);
   ShowCloud();
@@ -73,8 +75,8 @@ Routine C_金铙::Cor_Boss死亡() {
 
 // A map switch during the scene must not leave the view drawn back or in other hands.
 void C_金铙::OnDisable() {
-  if (!_Cor_Boss死亡.Running()) return;
   _Cor_Boss死亡.Stop();
+  if (!std::exchange(holdsView_, false)) return;
   const Ref<CameraController> rig = CameraController::Instance();
   rig->_由外部控制中 = false;
   KillTweens(&rig->_Camera->object());

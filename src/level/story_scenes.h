@@ -32,6 +32,8 @@ class C_金铙 final : public Component {
   Routine Cor_Boss死亡();
 
   RoutineHandle _Cor_Boss死亡;
+  // From taking the view until the zoom back has begun.
+  bool holdsView_ = false;
 };
 
 class C_解锁四妹 final : public Component {
