@@ -45,6 +45,19 @@ TEST_F(WorldServices, APrayerSavesHealsAndWakesTheHeroAtTheShrine) {
   EXPECT_LT(Distance(hero()->object().Position(), map()->_C_土地庙->object().Position()), 6);
 }
 
+// As the cloud carries the hero, play is held; one prayer still takes him on, and only one.
+TEST_F(WorldServices, APrayerElsewhereNeedsOnlyOneOpenGate) {
+  StartGame();
+  GameManager::_CanPlay = false;
+  game()->F_上香();
+  EXPECT_EQ(record()._上香地图ID, -1);
+  game()->F_上香(102, false);
+  game()->F_上香(101, false);
+  EXPECT_EQ(record()._上香地图ID, 102);
+  WaitForPlay();
+  EXPECT_EQ(map()->_MapID(), 102);
+}
+
 TEST_F(WorldServices, APrayerAtAMapThatDoesNotExistLeavesTheSaveAlone) {
   StartGame();
   EXPECT_ANY_THROW(game()->F_上香(199, true));
