@@ -44,7 +44,7 @@ void PassOverWaylandIfUnreachable() {
     if (driver == "wayland" || driver == "offscreen" || driver == "dummy") continue;
     drivers += (drivers.empty() ? "" : ",") + std::string(driver);
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 }  // namespace
