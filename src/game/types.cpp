@@ -36,6 +36,7 @@ void RegisterTypes() {
   RegisterLevelTypes();
   RegisterInterfaceTypes();
   RegisterChapter1();
+  RegisterChapter2();
 }
 
 }  // namespace piying

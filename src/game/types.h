@@ -11,5 +11,6 @@ void RegisterEnemyTypes();
 void RegisterLevelTypes();
 void RegisterInterfaceTypes();
 void RegisterChapter1();
+void RegisterChapter2();
 
 }  // namespace piying

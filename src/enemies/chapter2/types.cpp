@@ -1,0 +1,7 @@
+#include "game/types.h"
+
+namespace piying {
+
+void RegisterChapter2() {}
+
+}  // namespace piying
