@@ -100,6 +100,7 @@ void UI_InGame_Main::Expose(Operations& operations) {
 }
 
 void UI_InGame_Main::OnCreate() {
+  anonymousSpirit_ = _Img_精魄_头像->picture;
   const auto findParts = [](const Ref<Object>& icon, Ref<Object>& mark, Ref<Image>& shade) {
     mark = icon->Find("底");
     shade = icon->Find("CD")->Get<Image>();
@@ -214,10 +215,10 @@ bool UI_InGame_Main::ShowSpirit() {
   return unlocked;
 }
 
-// A spirit without a portrait of its own leaves the button's picture showing, rather than a blank.
+// A spirit without a portrait of its own shows the template's, rather than a blank.
 void UI_InGame_Main::F_设置精魄图片(int 当前精魄ID) {
-  _Img_精魄_头像->picture = MyDataManager::F_Get_Player_技能(当前精魄ID)._技能图标;
-  _Img_精魄_头像->object().SetActive(static_cast<bool>(_Img_精魄_头像->picture));
+  const Asset<Picture> portrait = MyDataManager::F_Get_Player_技能(当前精魄ID)._技能图标;
+  _Img_精魄_头像->picture = portrait ? portrait : anonymousSpirit_;
 }
 
 void UI_InGame_Main::F_UI_定身术CD(float time) {

@@ -76,6 +76,8 @@ class UI_InGame_Main final : public UIBase {
   // What each spell costs, read once when the HUD starts.
   float 法力消耗_定身术 = 0, 法力消耗_聚形散气 = 0, 法力消耗_身外身法 = 0;
   Color co_Text_经验;
+  // The portrait of a spirit that the table gives none.
+  Asset<Picture> anonymousSpirit_;
 };
 
 }  // namespace piying

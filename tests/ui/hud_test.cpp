@@ -121,21 +121,22 @@ TEST_F(Hud, SkillsShowTheirUnlockTheirCooldownAndTheirCost) {
   }
 }
 
-TEST_F(Hud, ASpiritWithoutAPortraitLeavesTheButtonsPicture) {
+TEST_F(Hud, ASpiritWithoutAPortraitShowsTheTemplatesInstead) {
   StartOnEmptyStage(WellEquipped());
+  const auto own = Asset<Picture>::Load("icons/spells/clones");
   auto table = std::make_shared<SOData_Player>(*data()->_SOData_Player);
   for (auto& skill : table->_List_Player技能) {
     if (skill._技能ID == kGhostSpirit) skill._技能图标 = {};
-    if (skill._技能ID == kGhostSpirit + 1)
-      skill._技能图标 = Asset<Picture>::Load("icons/spells/clones");
+    if (skill._技能ID == kGhostSpirit + 1) skill._技能图标 = own;
   }
   data()->_SOData_Player = Asset<SOData_Player>(table);
-  const Object& portrait = hud()._Img_精魄_头像->object();
-  for (const bool drawn : {false, true, false}) {
-    record()._当前使用精魄 = kGhostSpirit + (drawn ? 1 : 0);
+  const Image& portrait = *hud()._Img_精魄_头像;
+  const auto anonymous = Asset<Picture>::Load("UI/hud/spirit_wisp");
+  for (const bool hasOwn : {false, true, false}) {
+    record()._当前使用精魄 = kGhostSpirit + (hasOwn ? 1 : 0);
     record()._Dict_精魄解锁状态[record()._当前使用精魄] = true;
     ui()->F_UI_精魄CD(1);
-    EXPECT_EQ(portrait.ActiveSelf(), drawn);
+    EXPECT_EQ(portrait.picture, hasOwn ? own : anonymous);
   }
 }
 
