@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/operations.h"
 #include "game/audio_manager.h"
+#include "level/clones.h"
 #include "level/effects.h"
 #include "level/hazards.h"
 #include "level/projectiles.h"
@@ -37,6 +38,8 @@ void PlayerMono组件::Describe(Fields& f) {
   f("_GO_完美闪避残影Prefab", _GO_完美闪避残影Prefab, kRequired);
   f("_GO_烟雾特效Prefab", _GO_烟雾特效Prefab, kRequired);
   f("_特效_火花Prefab", _特效_火花Prefab, kRequired);
+  f("_PlayerAI_猴子猴孙", _PlayerAI_猴子猴孙, kRequired);
+  f("_PlayerAI_猴子猴孙_聚形散气", _PlayerAI_猴子猴孙_聚形散气, kRequired);
 
   f("_Mono组件_幽魂", _Mono组件_幽魂);
   f("_Mono组件_巡山鬼", _Mono组件_巡山鬼);

@@ -11,6 +11,8 @@ class C_弹道_弓箭;
 class C_攻击判断;
 class C_特效_火花;
 class C_蛇司药毒瓶;
+class EnemyAI_猴子猴孙;
+class EnemyAI_猴子猴孙_聚形散气;
 class EnemyMono组件;
 class Particles;
 class Player_蓄力特效;
@@ -44,6 +46,10 @@ class PlayerMono组件 final : public Component {
   Ref<Particles> woundSparks;
   Template<> _GO_完美闪避残影Prefab, _GO_烟雾特效Prefab;
   Template<C_特效_火花> _特效_火花Prefab;
+
+  // The clone spell's monkeys, and the decoy that stealth leaves where he stood.
+  Template<EnemyAI_猴子猴孙> _PlayerAI_猴子猴孙;
+  Template<EnemyAI_猴子猴孙_聚形散气> _PlayerAI_猴子猴孙_聚形散气;
 
   // The spirits: models that stay hidden until they are borrowed, and what the spirits let fly.
   Ref<EnemyMono组件> _Mono组件_幽魂, _Mono组件_巡山鬼, _Mono组件_沙二郎, _Mono组件_不能,

@@ -19,9 +19,12 @@ void PlayerController::F_初始化状态() {
   Add<跳跃重击>(*this);
   Add<完美闪避>(*this);
   Add<释放蓄力>(*this);
+  Add<聚形散气>(*this);
+  Add<猴子猴孙>(*this);
   Add<破隐一击>(*this);
   Add<破棍式>(*this);
   Add<斩棍式>(*this);
+  Add<定身术>(*this);
   Add<轻棍1>(*this);
   Add<轻棍2>(*this);
   Add<轻棍3>(*this);
