@@ -54,9 +54,10 @@ void PlayerMono组件::Describe(Fields& f) {
   f("_GO_拖尾2", _GO_拖尾2);
   f("_打飞机云", _打飞机云, kRequired);
 
-  f("_GO_枪焰", _GO_枪焰);
-  f("_Tsf_枪焰", _Tsf_枪焰);
-  f("_Tsf_子弹", _Tsf_子弹);
+  f("_GO_枪焰", _GO_枪焰, kRequired);
+  f("_GO_子弹", _GO_子弹, kRequired);
+  f("_Tsf_枪焰", _Tsf_枪焰, kRequired);
+  f("_Tsf_子弹", _Tsf_子弹, kRequired);
   f("_子弹间隔CD", _子弹间隔CD);
 }
 

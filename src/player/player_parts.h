@@ -7,6 +7,7 @@ namespace piying {
 
 class Animator;
 class Body;
+class C_弹道;
 class C_弹道_弓箭;
 class C_攻击判断;
 class C_特效_火花;
@@ -63,6 +64,7 @@ class PlayerMono组件 final : public Component {
 
   // The gun.
   Template<> _GO_枪焰;
+  Template<C_弹道> _GO_子弹;
   Ref<Object> _Tsf_枪焰, _Tsf_子弹;
   float _子弹间隔CD = 0.03f;
 };

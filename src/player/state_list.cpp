@@ -36,6 +36,7 @@ void PlayerController::F_初始化状态() {
   Add<喝酒>(*this);
   Add<死亡>(*this);
   Add<打坐>(*this);
+  Add<AK>(*this);
 }
 
 }  // namespace piying

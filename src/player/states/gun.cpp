@@ -1,0 +1,90 @@
+// The gun: he walks with it levelled, and fires along the floor for as long as an attack button is
+// held. Blows stun him briefly but do not make him put it away; only the gun button does.
+#include "engine/core/random.h"
+#include "engine/drawing/particles.h"
+#include "framework/events.h"
+#include "game/audio_manager.h"
+#include "level/projectiles.h"
+#include "player/state_base.h"
+
+namespace piying {
+namespace {
+
+constexpr float kWalkSpeed = 8, kFiringSpeed = 6;
+constexpr float kStunSeconds = 0.22f;
+// Shots leave the muzzle a little above or below its line.
+constexpr float kScatter = 0.2f;
+
+class PlayerState_AK final : public Player_StateBase {
+  void OnEnter() override {
+    _Timer = 0;
+    _开火 = false;
+    _Mono->_m开启反弹弹道 = false;
+    _受击Timer = -1;
+    _Ani->SetFloat("AK", 1);
+    // A release during the map switch never reaches him, so a switch stops the fire.
+    EventArgs_切换地图_开始::Subscribe(this, &PlayerState_AK::CeaseFire);
+  }
+
+  void OnExit() override {
+    _Ani->SetFloat("AK", 0);
+    EventArgs_切换地图_开始::UnSubscribe(this, &PlayerState_AK::CeaseFire);
+  }
+
+  void OnUpdate() override {
+    if (_受击Timer > 0) {
+      _受击Timer -= Clock::Delta();
+      return;
+    }
+    const bool moved = F_PlayerMove(_开火 ? kFiringSpeed : kWalkSpeed, !_开火);
+    _Ani->Play(moved ? "AK_移动" : "AK_站立");
+    if (_开火 && CountDown()) F_开火();
+  }
+
+  void F_开火() {
+    AudioManager::Instance()->F_Play_SFX_玩家_AK();
+    const Ref<Object> flash = _Mono组件->_GO_枪焰.InstantiateAt(_Mono组件->_Tsf_枪焰->Position());
+    flash->SetLocalScale(_Mono->object().LocalScale());
+    _Timer = _Mono组件->_子弹间隔CD;
+    const Vec2 muzzle =
+        _Mono组件->_Tsf_子弹->Position() + Vec2{0, Random::Range(-kScatter, kScatter)};
+    _Mono组件->_GO_子弹.InstantiateAt(muzzle)->F_Init({_Data->Facing(), 0});
+  }
+
+  void F_重攻击Down() override {
+    _Timer = 0;
+    _开火 = true;
+  }
+  void F_重攻击Up() override { _开火 = false; }
+  void F_轻攻击Down() override { F_重攻击Down(); }
+  void F_轻攻击Up() override { F_重攻击Up(); }
+  void F_装备AK() override { ChangeToState(正常移动); }
+  void CeaseFire() { _开火 = false; }
+
+  // Full damage, none of his usual factors, and no flinch state: the gun stays out.
+  void BeAttack(AttackInfo& blow) override {
+    _Rb2D->drag = kHeroDrag;
+    _Mono->_BeAttack_Pos = blow.atk_Pos;
+    _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+    _Data->_Curr生命(_Data->_Curr生命() - blow.atk_生命);
+    if (blow.atk_生命 > 0) _Mono组件->woundSparks->Play();
+    if (_Data->_Curr生命() <= 0) return _Mono->_FSM.ChangeState(死亡), void();
+
+    _受击Timer = kStunSeconds;
+    _Ani->Play("受击", 0);
+    Recoil(_Mono->_BeAttack_击退力度);
+    FaceBlow();
+  }
+
+  float _受击Timer = -1;
+  bool _开火 = false;
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<Player_StateBase> MakeState<Player_StateName_Type::AK>() {
+  return std::make_unique<PlayerState_AK>();
+}
+
+}  // namespace piying
