@@ -94,6 +94,16 @@ TEST_F(Bosses, TheBodyLiesTwoSecondsThenTheArenaHearsAndItBlinksOut) {
   EXPECT_NEAR(Clock::Now() - died, 3.5, 0.05);
 }
 
+TEST_F(Bosses, ABossThatWalksIntoTheHeroDoesNotShoveHim) {
+  EnterArena();
+  const auto boss = Guangzhi({2.5f, 0});
+  boss->Parts()._Rb2D->velocity = {-12, 0};
+  RunFor(0.5f);
+  EXPECT_LT(boss->object().Position().x, 2) << "it did reach him";
+  // He gives way only in the moment that they meet; shoved, he would be thrown a whole unit.
+  EXPECT_GT(hero()->object().Position().x, -0.5f);
+}
+
 TEST_F(Bosses, StaggerInMidThrustLeavesNothingBehind) {
   EnterArena();
   const auto boss = Guangzhi();
