@@ -133,11 +133,15 @@ void UI_InGame_获得道具提示::OnDisable() {
 }
 
 void UI_InGame_获得道具提示::F_显示获得道具提示(const EventArgs_道具提示& args) {
+  // An item that the table gives no picture is still announced, and still given after.
   const DataInfo_Porp& item = *args.info;
   _丹药图片->picture = item._Sprite;
-  Frame frame = _丹药图片->object().frame().value();
-  frame.size = item._Sprite->box().size * kItemMagnification;
-  _丹药图片->object().SetFrame(frame);
+  _丹药图片->object().SetActive(static_cast<bool>(item._Sprite));
+  if (item._Sprite) {
+    Frame frame = _丹药图片->object().frame().value();
+    frame.size = item._Sprite->box().size * kItemMagnification;
+    _丹药图片->object().SetFrame(frame);
+  }
   _道具名字->text = item._PorpName;
   _文字介绍->text = item._Porp介绍;
 

@@ -65,6 +65,18 @@ TEST_F(Banners, TheToastStopsTheGameUntilConfirmed) {
   EXPECT_EQ(PlayAndTime(), std::pair(true, 1.f));
 }
 
+TEST_F(Banners, AnItemWithoutAPictureStillHasItsToast) {
+  DataInfo_Porp item = Peach();
+  item._Sprite = {};
+  EventArgs_道具提示::Trigger(item);
+  RunFor(0.5f);
+  EXPECT_EQ(Writing(On<Toast>("Card/Name")), item._PorpName);
+  EXPECT_EQ(Opacity(On<Toast>()), 1);
+  EXPECT_FALSE(On<Toast>("Card/Medallion/Icon").Active());
+  ShowToast();
+  EXPECT_TRUE(On<Toast>("Card/Medallion/Icon").Active());
+}
+
 TEST_F(Banners, AToastBehindADialogueRestoresNothing) {
   ShowToast();
   UIManager::Instance()->F_触发对话(Enum_对话::场景1教程);
