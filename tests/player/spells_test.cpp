@@ -5,6 +5,7 @@
 #include "player/player_effects.h"
 #include "player/state_base.h"
 #include "support/arena_fixture.h"
+#include "support/hero_fixture.h"
 
 namespace piying {
 namespace {
@@ -62,6 +63,49 @@ class Spells : public ArenaTest, public Tracked {
   std::vector<std::string> tips;
   std::vector<size_t> announced;
 };
+
+TEST_F(Spells, EachSpellWaitsOutItsOwnCooldown) {
+  struct Case {
+    const char* key;
+    int skill;
+    Player_StateName_Type state;
+  };
+  // Something to hold, out of everyone's way.
+  StrawMan::Raise({12, 5});
+  for (const auto& [key, skill, spell] :
+       {Case{kImmobilise, 101, 定身术}, {kStealth, 102, 聚形散气}, {kClones, 104, 猴子猴孙}}) {
+    stats()._Curr法力(1000);
+    Tap(key);
+    EXPECT_EQ(state(), spell);
+    RunFor(Skill(skill)._冷却时间 - 0.3f);
+    EXPECT_EQ(state(), 正常移动) << NameOf(spell);
+    Tap(key);
+    EXPECT_EQ(state(), 正常移动) << NameOf(spell);
+    EXPECT_EQ(tips.back(), "冷却中...");
+    RunFor(0.4f);
+    stats()._Curr法力(1000);
+    Tap(key);
+    EXPECT_EQ(state(), spell) << NameOf(spell);
+    EventArgs_切换地图_开始::Trigger();
+    RunFor(Skill(skill)._冷却时间);
+  }
+}
+
+TEST_F(Spells, ALockedSpellOrEmptyManaCastsNothing) {
+  StrawMan::Raise({5, 0});
+  stats()._Curr法力(10);
+  for (const char* key : {kImmobilise, kStealth, kClones}) {
+    Tap(key);
+    EXPECT_EQ(state(), 正常移动);
+    EXPECT_EQ(tips.back(), "法力不足!");
+  }
+  record()._解锁_定身术 = record()._解锁_聚形散气 = record()._解锁_身外身法 = false;
+  stats()._Curr法力(1000);
+  tips.clear();
+  for (const char* key : {kImmobilise, kStealth, kClones}) Tap(key);
+  EXPECT_EQ(state(), 正常移动);
+  EXPECT_TRUE(tips.empty());
+}
 
 // Immobilise.
 
