@@ -19,6 +19,7 @@
 #include "level/spirit_pickup.h"
 #include "level/story_scenes.h"
 #include "level/strikables.h"
+#include "level/taxi_cloud.h"
 #include "level/teleport_zone.h"
 #include "level/test_entry.h"
 #include "level/trigger_relay.h"
@@ -40,7 +41,7 @@ void RegisterLevelTypes() {
   Registry::Add<C_前景层, C_场景_玩家在下面就半透明, C_上下浮动, C_水面_生成_角色移动波纹>();
   Registry::Add<C_烟花, C_烟花_控制器>();
   Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
-  Registry::Add<C_金铙, C_解锁四妹, C_策反Test>();
+  Registry::Add<C_金铙, C_解锁四妹, C_策反Test, C_出租云>();
 }
 
 }  // namespace piying

@@ -9,6 +9,7 @@
 #include "game/audio_manager.h"
 #include "level/clones.h"
 #include "level/effects.h"
+#include "level/taxi_cloud.h"
 #include "level/hazards.h"
 #include "level/projectiles.h"
 #include "player/hitbox.h"
@@ -59,6 +60,7 @@ void PlayerMono组件::Describe(Fields& f) {
   f("_Tsf_枪焰", _Tsf_枪焰, kRequired);
   f("_Tsf_子弹", _Tsf_子弹, kRequired);
   f("_子弹间隔CD", _子弹间隔CD);
+  f("_C_出租云Prefab", _C_出租云Prefab, kRequired);
 }
 
 void PlayerMono组件::Expose(Operations& operations) {

@@ -7,6 +7,7 @@ namespace piying {
 
 class Animator;
 class Body;
+class C_出租云;
 class C_弹道;
 class C_弹道_弓箭;
 class C_攻击判断;
@@ -67,6 +68,9 @@ class PlayerMono组件 final : public Component {
   Template<C_弹道> _GO_子弹;
   Ref<Object> _Tsf_枪焰, _Tsf_子弹;
   float _子弹间隔CD = 0.03f;
+
+  // The cloud taxi.
+  Template<C_出租云> _C_出租云Prefab;
 };
 
 }  // namespace piying

@@ -37,6 +37,7 @@ void PlayerController::F_初始化状态() {
   Add<死亡>(*this);
   Add<打坐>(*this);
   Add<AK>(*this);
+  Add<出租云>(*this);
 }
 
 }  // namespace piying

@@ -4,6 +4,7 @@
 #include "ui/dialogue_box.h"
 #include "ui/hud.h"
 #include "ui/pause_screen.h"
+#include "ui/taxi_panel.h"
 #include "ui/widgets.h"
 
 namespace piying {
@@ -22,6 +23,7 @@ void UI_InGame::Describe(Fields& f) {
   f("_ItemUI_BossHP", _ItemUI_BossHP, kRequired);
   f("_ItemUI_交互", _ItemUI_交互, kRequired);
   f("_ItemUI_文本", _ItemUI_文本, kRequired);
+  f("_ItemUI_出租云", _ItemUI_出租云, kRequired);
   f("_InGame_Main", _InGame_Main, kRequired);
   f("_InGame_Pause", _InGame_Pause, kRequired);
   f("_InGame_遮罩", _InGame_遮罩, kRequired);
@@ -64,6 +66,10 @@ Ref<ItemUI_交互> UI_InGame::F_Get_ItemUI_交互() {
 
 Ref<ItemUI_文本> UI_InGame::F_Get_ItemUI_文本() {
   return Make(_ItemUI_文本, _InGame_Main->_RectBasePos_Tips);
+}
+
+Ref<ItemUI_出租云> UI_InGame::F_Get_ItemUI_出租云() {
+  return Make(_ItemUI_出租云, _InGame_Main->_RectBasePos_Tips);
 }
 
 }  // namespace piying

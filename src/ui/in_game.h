@@ -11,6 +11,7 @@ class ItemUI_EnemyHP;
 class ItemUI_EnemyHP_带盾;
 class ItemUI_交互;
 class ItemUI_文本;
+class ItemUI_出租云;
 class UI_InGame_Main;
 class UI_InGame_Pause;
 class UI_InGame_Tips;
@@ -33,6 +34,7 @@ class UI_InGame final : public UIBase {
   Ref<ItemUI_BossHP> F_Get_ItemUI_BossHP();
   Ref<ItemUI_交互> F_Get_ItemUI_交互();
   Ref<ItemUI_文本> F_Get_ItemUI_文本();
+  Ref<ItemUI_出租云> F_Get_ItemUI_出租云();
 
   Ref<UI_InGame_Main> _InGame_Main;
   Ref<UI_InGame_Pause> _InGame_Pause;
@@ -50,6 +52,7 @@ class UI_InGame final : public UIBase {
   Template<ItemUI_BossHP> _ItemUI_BossHP;
   Template<ItemUI_交互> _ItemUI_交互;
   Template<ItemUI_文本> _ItemUI_文本;
+  Template<ItemUI_出租云> _ItemUI_出租云;
 };
 
 }  // namespace piying

@@ -9,6 +9,7 @@
 #include "ui/main_menu.h"
 #include "ui/pause_screen.h"
 #include "ui/selection_pointer.h"
+#include "ui/taxi_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets.h"
 
@@ -23,6 +24,7 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_InGame_Pause, InGame_Pause_物品栏, InGame_物品栏_物品, UI_InGame_对话>();
   Registry::Add<UI_InGame_得胜, UI_InGame_章节提示, UI_InGame_获得道具提示, UI_地图提示>();
   Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示>();
+  Registry::Add<ItemUI_出租云>();
 }
 
 }  // namespace piying

@@ -195,6 +195,7 @@ Ref<ItemUI_EnemyHP_带盾> UIManager::F_Get_ItemUI_EnemyHP_带盾() {
 Ref<ItemUI_BossHP> UIManager::F_Get_ItemUI_BossHP() { return InGame().F_Get_ItemUI_BossHP(); }
 Ref<ItemUI_交互> UIManager::F_Get_ItemUI_交互() { return InGame().F_Get_ItemUI_交互(); }
 Ref<ItemUI_文本> UIManager::F_Get_ItemUI_文本() { return InGame().F_Get_ItemUI_文本(); }
+Ref<ItemUI_出租云> UIManager::F_Get_ItemUI_出租云() { return InGame().F_Get_ItemUI_出租云(); }
 
 void UIManager::F_设置摇杆类型(bool 是固定摇杆) {
   _是固定摇杆 = 是固定摇杆;

@@ -13,6 +13,7 @@ class ItemUI_EnemyHP;
 class ItemUI_EnemyHP_带盾;
 class ItemUI_交互;
 class ItemUI_文本;
+class ItemUI_出租云;
 class UIManager;
 class UI_InGame;
 class UI_InGame_Main;
@@ -106,6 +107,7 @@ class UIManager final : public Vix_MonoSingleton<UIManager> {
   Ref<ItemUI_BossHP> F_Get_ItemUI_BossHP();
   Ref<ItemUI_交互> F_Get_ItemUI_交互();
   Ref<ItemUI_文本> F_Get_ItemUI_文本();
+  Ref<ItemUI_出租云> F_Get_ItemUI_出租云();
 
   void F_设置摇杆类型(bool 是固定摇杆);
 
