@@ -47,6 +47,15 @@ const Move kMoves[] = {
     {"chapter1/ghost", "震荡波_四连", {6, 0}},
     {"chapter1/ghost", "龟派气功_蓄力", {12, 0}},
     {"chapter1/elder", "磕头", {3, 0}},
+
+    {"chapter2/tiger_vanguard", "农夫三拳", {4, 0}},
+    {"chapter2/tiger_vanguard", "拔刀横扫", {5, 0}},
+    {"chapter2/tiger_vanguard", "拔刀三连", {5, 0}},
+    {"chapter2/tiger_vanguard", "铜头铁臂", {3, 0}},
+    {"chapter2/tiger_vanguard", "虎啸", {5, 0}},
+    {"chapter2/tiger_vanguard", "剑气三连", {12, 1}},
+    {"chapter2/tiger_vanguard", "跳砸", {12, 2}},
+    {"chapter2/tiger_vanguard", "突刺拔刀斩", {12, 1}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};

@@ -2,6 +2,8 @@
 
 namespace piying {
 
-void RegisterChapter2() {}
+void RegisterTigerVanguard();
+
+void RegisterChapter2() { RegisterTigerVanguard(); }
 
 }  // namespace piying
