@@ -5,6 +5,7 @@
 #include "game/data_manager.h"
 #include "game/input_manager.h"
 #include "game/launcher.h"
+#include "ui/levelling_screen.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -92,6 +93,7 @@ void UI_InGame_Main::Describe(Fields& f) {
   f("_Btn_重攻击", _Btn_重攻击);
   f("_自由摇杆", _自由摇杆);
   f("_固定摇杆", _固定摇杆);
+  f("_UI_InGame_Main_修行", _UI_InGame_Main_修行, kRequired);
 }
 
 void UI_InGame_Main::Expose(Operations& operations) {
@@ -117,6 +119,9 @@ void UI_InGame_Main::OnStart() {
   F_设置摇杆类型();
   WireControls();
   WatchHero();
+  // First, so that once the screen is open the same key closes it.
+  MyInputManager::Instance()->_Key_Down_修行.Add(_UI_InGame_Main_修行,
+                                                &UI_InGame_Main_修行::F_打开修行面板);
   if (const auto spirit = _GO_精魄->Get<CanvasGroup>(); spirit && Lunch::_关闭多余UI)
     spirit->alpha = 0;
 }

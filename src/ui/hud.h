@@ -11,6 +11,7 @@
 namespace piying {
 
 class Animator;
+class UI_InGame_Main_修行;
 
 class UI_InGame_Main final : public UIBase {
  public:
@@ -56,6 +57,7 @@ class UI_InGame_Main final : public UIBase {
   // Only the touch layout has these.
   Ref<MyButton> _MyBtn_喝酒, _MyBtn_跳跃, _MyBtn_轻攻击, _MyBtn_闪避, _Btn_棍花, _Btn_重攻击;
   Ref<Stick> _自由摇杆, _固定摇杆;
+  Ref<UI_InGame_Main_修行> _UI_InGame_Main_修行;
 
  private:
   void OnCreate() override;

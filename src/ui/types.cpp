@@ -1,14 +1,17 @@
 #include "game/types.h"
 
 #include "engine/scene/registry.h"
+#include "ui/ad_hooks.h"
 #include "ui/banners.h"
 #include "ui/dialogue_box.h"
 #include "ui/displays.h"
 #include "ui/hud.h"
 #include "ui/in_game.h"
+#include "ui/levelling_screen.h"
 #include "ui/main_menu.h"
 #include "ui/pause_screen.h"
 #include "ui/selection_pointer.h"
+#include "ui/spirit_carousel.h"
 #include "ui/taxi_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets.h"
@@ -24,6 +27,8 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_InGame_Pause, InGame_Pause_物品栏, InGame_物品栏_物品, UI_InGame_对话>();
   Registry::Add<UI_InGame_得胜, UI_InGame_章节提示, UI_InGame_获得道具提示, UI_地图提示>();
   Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示>();
+  Registry::Add<UI_InGame_Main_修行, My加点ItemInfo, My修行_精魄选择, MyUI修行精魄选择>();
+  Registry::Add<AddBox_Btn, ShowAD_Btn, ShowAD_Panel, AddIconBtn, PanelManager, GameScene>();
   Registry::Add<ItemUI_出租云>();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -21,6 +23,10 @@ struct ShotOptions {
   int point = 0;
   std::optional<Vec2> at;
   bool dialogues = false, beaten = false;
+  // Before the picture: the hero's level, everything he can learn, and controls tapped in turn.
+  std::optional<int> level;
+  bool unlocked = false;
+  std::vector<std::string> keys;
 };
 void TakeShot(Engine& engine, const ShotOptions& options);
 

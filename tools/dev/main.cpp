@@ -50,6 +50,15 @@ int main(int argc, char** argv) {
   shotCommand->add_flag("--dialogues", shot.dialogues, "Let dialogues start")->needs(map);
   shotCommand->add_flag("--beaten", shot.beaten, "With all bosses beaten and all bells rung")
       ->needs(map);
+  shotCommand->add_option("--level", shot.level, "The hero's level, with its points to spend")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(map);
+  shotCommand->add_flag("--unlocked", shot.unlocked, "With every spell and spirit learnt")
+      ->needs(map);
+  shotCommand
+      ->add_option("--keys", shot.keys,
+                   "Controls to tap in turn before the picture, as keyboard/tab")
+      ->delimiter(',');
   shotCommand
       ->add_option_function<std::string>(
           "--layout", [&](const std::string& layout) { boot.options["layout"] = layout; },

@@ -1,10 +1,12 @@
 #include "dev/commands.h"
 #include "dev/session.h"
+#include "engine/input/device_event.h"
 #include "engine/services/host.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "platform/raster.h"
 #include "player/player_controller.h"
+#include "player/player_data.h"
 
 namespace piying::dev {
 namespace {
@@ -19,6 +21,27 @@ void EnterMap(Engine& engine, const ShotOptions& options) {
   }
   session.GoTo(*options.map, options.point);
   if (options.at) GameManager::Instance()->_PC()->F_SetPos(*options.at);
+  const auto data = MyDataManager::Instance();
+  if (options.unlocked) {
+    PlayerItemDataInfo& save = data->_Data_SL();
+    save._解锁_定身术 = save._解锁_聚形散气 = save._解锁_化形_广智 = save._解锁_身外身法 = true;
+    for (int spirit = 1005; spirit <= 1011; ++spirit) save._Dict_精魄解锁状态[spirit] = true;
+  }
+  if (options.level) {
+    data->_Data_SL()._Player等级 = *options.level;
+    data->F_开始游戏_计算玩家加点();
+    GameManager::Instance()->_PC()->_Data()->F_初始化属性(false);
+  }
+}
+
+// Each tap is followed by a quarter of a second, for what it opens to settle.
+void TapKeys(Engine& engine, const ShotOptions& options) {
+  for (const std::string& control : options.keys) {
+    engine.Post(ControlEvent{control, 1});
+    engine.Step();
+    engine.Post(ControlEvent{control, 0});
+    for (int frame = 0; frame < 15; ++frame) engine.Step();
+  }
 }
 
 }  // namespace
@@ -29,6 +52,7 @@ void TakeShot(Engine& engine, const ShotOptions& options) {
   } else {
     engine.OpenScene(options.scene);
   }
+  TapKeys(engine, options);
   for (int frame = 0; frame < options.frames; ++frame) engine.Step();
   platform::SavePng(Host::Get().Render(engine.Draw()), options.out);
 }
