@@ -56,6 +56,13 @@ const Move kMoves[] = {
     {"chapter2/tiger_vanguard", "剑气三连", {12, 1}},
     {"chapter2/tiger_vanguard", "跳砸", {12, 2}},
     {"chapter2/tiger_vanguard", "突刺拔刀斩", {12, 1}},
+    {"chapter2/sha_erlang", "二连锤", {4, 0}},
+    {"chapter2/sha_erlang", "冲撞_0", {8, 0}},
+    {"chapter2/sha_erlang", "原地连砸_0", {3, 0}},
+    {"chapter2/sha_erlang", "原地连砸_1", {3, 0}},
+    {"chapter2/sha_erlang", "横锤剑气", {8, 1}},
+    {"chapter2/sha_erlang", "直升机_0", {4, 0}},
+    {"chapter2/sand_king", "攻击", {9, 1}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};
@@ -65,6 +72,10 @@ TEST_P(Moves, HurtEndAndLeaveNothingBehind) {
   sturdy._Player_BuffInfo_永久._生命值 = 10000;
   EnterArena(sturdy);
   const auto enemy = SpawnEnemy(GetParam().enemy, GetParam().from);
+  // A boss that brings a companion fights alone here.
+  for (const auto& other : WorldRoot().GetAllInChildren<EnemyAI_Base>()) {
+    if (other != enemy) other->object().Destroy();
+  }
   Provoke(*enemy, GetParam().opening);
   const float health = HeroHealth();
 

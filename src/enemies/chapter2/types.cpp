@@ -3,7 +3,13 @@
 namespace piying {
 
 void RegisterTigerVanguard();
+void RegisterShaErlang();
+void RegisterSandKing();
 
-void RegisterChapter2() { RegisterTigerVanguard(); }
+void RegisterChapter2() {
+  RegisterTigerVanguard();
+  RegisterShaErlang();
+  RegisterSandKing();
+}
 
 }  // namespace piying
