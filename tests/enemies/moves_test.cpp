@@ -56,6 +56,12 @@ const Move kMoves[] = {
     {"chapter2/tiger_vanguard", "剑气三连", {12, 1}},
     {"chapter2/tiger_vanguard", "跳砸", {12, 2}},
     {"chapter2/tiger_vanguard", "突刺拔刀斩", {12, 1}},
+
+    {"chapter2/stone_twin", "左正蹬", {2.5f, 0}},
+    {"chapter2/stone_twin", "磕头", {2.5f, 0}},
+    {"chapter2/stone_roller", "磕头", {2.5f, 0}},
+    {"chapter2/stone_roller", "开车", {6, 0}},
+    {"chapter2/stone_roller", "跳跃磕头", {8, 0}},
     {"chapter2/sha_erlang", "二连锤", {4, 0}},
     {"chapter2/sha_erlang", "冲撞_0", {8, 0}},
     {"chapter2/sha_erlang", "原地连砸_0", {3, 0}},

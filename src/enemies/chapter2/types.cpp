@@ -5,11 +5,13 @@ namespace piying {
 void RegisterTigerVanguard();
 void RegisterShaErlang();
 void RegisterSandKing();
+void RegisterStoneChildren();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
   RegisterShaErlang();
   RegisterSandKing();
+  RegisterStoneChildren();
 }
 
 }  // namespace piying
