@@ -57,6 +57,9 @@ const Move kMoves[] = {
     {"chapter2/tiger_vanguard", "跳砸", {12, 2}},
     {"chapter2/tiger_vanguard", "突刺拔刀斩", {12, 1}},
 
+    {"chapter2/rat_crossbowman", "攻击", {9, 1}},
+    {"chapter2/rat_captain", "攻击", {3, 0}},
+
     {"chapter2/stone_twin", "左正蹬", {2.5f, 0}},
     {"chapter2/stone_twin", "磕头", {2.5f, 0}},
     {"chapter2/stone_roller", "磕头", {2.5f, 0}},

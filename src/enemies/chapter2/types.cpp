@@ -6,12 +6,16 @@ void RegisterTigerVanguard();
 void RegisterShaErlang();
 void RegisterSandKing();
 void RegisterStoneChildren();
+void RegisterRatCrossbowman();
+void RegisterRatCaptain();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
   RegisterShaErlang();
   RegisterSandKing();
   RegisterStoneChildren();
+  RegisterRatCrossbowman();
+  RegisterRatCaptain();
 }
 
 }  // namespace piying

@@ -1,0 +1,41 @@
+// 鼠弩手, the rat with the crossbow: the wolf archer's stance, but every attack is a string of
+// three bolts, each aimed afresh.
+#include "enemy/archer.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kFirstBolt = 0.85f;
+constexpr float kBetweenBolts = 0.2f;
+constexpr int kBolts = 3;
+
+}  // namespace
+
+class EnemyState_鼠弩手_攻击 final : public EnemyState_狼弓手_攻击 {
+ protected:
+  Routine Cor_攻击控制() override {
+    co_await Wait(kFirstBolt);
+    F_发射弓箭();
+    for (int bolt = 1; bolt < kBolts; ++bolt) {
+      co_await Wait(kBetweenBolts);
+      F_发射弓箭();
+    }
+  }
+};
+
+// Enters no state; he starts standing when his map shows him.
+class EnemyAI_鼠弩手 final : public EnemyAI_狼弓手 {
+ public:
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼弓手_站立>(站立);
+    AddState<EnemyState_鼠弩手_攻击>(攻击);
+    AddState<EnemyState_狼弓手_受击>(受击);
+    AddState<EnemyState_狼弓手_死亡>(死亡);
+  }
+};
+
+void RegisterRatCrossbowman() { Registry::Add<EnemyAI_鼠弩手>(); }
+
+}  // namespace piying

@@ -1,0 +1,114 @@
+// What sets the soldiers of the sand country apart from the wolves they are modelled on.
+#include "enemies/chapter2/rat_captain.h"
+#include "engine/core/clock.h"
+#include "support/arena_fixture.h"
+#include "ui/widgets.h"
+
+namespace piying {
+namespace {
+
+class SandSoldiers : public ArenaTest {
+ protected:
+  SandSoldiers() {
+    PlayerItemDataInfo sturdy;
+    sturdy._Player_BuffInfo_永久._生命值 = 10000;
+    EnterArena(sturdy);
+  }
+
+  int Shots() const { return TimesHeard("弓狼射箭"); }
+
+  // Held still, three units to the hero's right, facing him or away.
+  Ref<EnemyAI_鼠校尉> Captain(
+      const std::string& json = R"({"extends": "templates/enemies/chapter2/rat_captain"})") {
+    const auto captain = Make(json, Placement{.position = Vec2{3, 0}})->Get<EnemyAI_鼠校尉>();
+    Ref<IEnemy>(captain)->F_显示();
+    captain->SetEnabled(false);
+    return captain;
+  }
+  static void Face(EnemyAI_鼠校尉& captain, bool towardsHero) {
+    piying::Face(captain.object(), !towardsHero);
+  }
+};
+
+TEST_F(SandSoldiers, TheCrossbowmanLoosesThreeBoltsOnTheBeatAndNoMoreOnceStaggered) {
+  const auto rat = SpawnEnemy("chapter2/rat_crossbowman", {10, 0});
+  EXPECT_EQ(rat->_FSM.currStateName, 站立) << "shown, he stands";
+
+  Provoke(*rat, "攻击");
+  const double began = Clock::Now();
+  const int before = Shots();
+  std::vector<double> times;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shots() - before > static_cast<int>(times.size()))
+          times.push_back(Clock::Now() - began);
+        return rat->_FSM.currStateName != 攻击;
+      },
+      5));
+  ASSERT_EQ(times.size(), 3u);
+  // The opening frames that Provoke spent waiting for the clip are not counted in `began`.
+  EXPECT_NEAR(times[0], 0.85, 0.05);
+  EXPECT_NEAR(times[1] - times[0], 0.2, 0.02);
+  EXPECT_NEAR(times[2] - times[1], 0.2, 0.02);
+
+  Provoke(*rat, "攻击");
+  const int beforeStagger = Shots();
+  RunFor(0.95f);
+  Stagger(*rat);
+  RunFor(1.5f);
+  EXPECT_EQ(Shots() - beforeStagger, 1) << "the bolts still to come are never loosed";
+}
+
+TEST_F(SandSoldiers, TheShieldTakesWholeBlowsFromTheFrontUntilItBreaks) {
+  const auto captain = Captain();
+  Enemy_StateData_鼠校尉& data = captain->_Data_鼠校尉();
+  const float health = data._MaxHP, shield = data._护盾血量Max;
+  ASSERT_GT(shield, 30);
+  EXPECT_EQ(data._Curr生命_盾, shield);
+
+  Face(*captain, true);
+  Hit(*captain, 30, 1000);
+  EXPECT_EQ(data._Curr生命, health);
+  EXPECT_EQ(data._Curr生命_盾, shield - 30);
+  EXPECT_EQ(captain->_FSM.currStateName, 站立) << "no stagger from a blocked blow";
+  EXPECT_EQ(captain->Parts()._Rb2D->velocity, Vec2{}) << "nor any push";
+
+  Hit(*captain, shield, 0);
+  EXPECT_EQ(data._Curr生命, health) << "the breaking blow passes nothing on";
+  EXPECT_LE(data._Curr生命_盾, 0);
+  EXPECT_EQ(captain->_FSM.currStateName, 受击);
+
+  Hit(*captain, 20, 0);
+  EXPECT_EQ(data._Curr生命, health - 20) << "a broken shield covers nothing";
+
+  Ref<IEnemy>(captain)->F_隐藏();
+  Ref<IEnemy>(captain)->F_显示();
+  EXPECT_EQ(data._Curr生命_盾, shield) << "whole again when his map shows him";
+}
+
+TEST_F(SandSoldiers, ABlowFromBehindTheShieldHurtsAndPushes) {
+  const auto captain = Captain();
+  Enemy_StateData_鼠校尉& data = captain->_Data_鼠校尉();
+  Face(*captain, false);
+  Hit(*captain, 30, 0);
+  EXPECT_EQ(data._Curr生命, data._MaxHP - 30);
+  EXPECT_EQ(data._Curr生命_盾, data._护盾血量Max);
+  EXPECT_GT(captain->Parts()._Rb2D->velocity.x, 0) << "away from the hero";
+  Hit(*captain, 0, data._Max僵直数值);
+  EXPECT_EQ(captain->_FSM.currStateName, 受击) << "poise breaks as a swordsman's does";
+}
+
+TEST_F(SandSoldiers, ACaptainWithoutAShieldHasThePlainBarAndNeverBlocks) {
+  const auto captain = Captain(
+      R"({"extends": "templates/enemies/chapter2/rat_captain", "EnemyAI_鼠校尉": {"_有盾": false}})");
+  Enemy_StateData_鼠校尉& data = captain->_Data_鼠校尉();
+  EXPECT_EQ(data._Curr生命_盾, -100);
+  EXPECT_FALSE(data._UI_HP_带盾);
+  EXPECT_FALSE(dynamic_cast<ItemUI_EnemyHP_带盾*>(data._UI_HP.Get()));
+  Face(*captain, true);
+  Hit(*captain, 30, 0);
+  EXPECT_EQ(data._Curr生命, data._MaxHP - 30);
+}
+
+}  // namespace
+}  // namespace piying
