@@ -57,6 +57,11 @@ const Move kMoves[] = {
     {"chapter2/tiger_vanguard", "跳砸", {12, 2}},
     {"chapter2/tiger_vanguard", "突刺拔刀斩", {12, 1}},
 
+    // His later phases' moves are in yellow_wind_test.cpp.
+    {"chapter2/yellow_wind", "前踏", {5, 0}},
+    {"chapter2/yellow_wind", "横扫二连", {5, 0}},
+    {"chapter2/yellow_wind", "转身扫击_1", {5, 0}},
+
     {"chapter2/rat_crossbowman", "攻击", {9, 1}},
     {"chapter2/rat_captain", "攻击", {3, 0}},
 

@@ -8,6 +8,8 @@ void RegisterSandKing();
 void RegisterStoneChildren();
 void RegisterRatCrossbowman();
 void RegisterRatCaptain();
+void RegisterYellowWind();
+void RegisterYellowWindTornado();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
@@ -16,6 +18,8 @@ void RegisterChapter2() {
   RegisterStoneChildren();
   RegisterRatCrossbowman();
   RegisterRatCaptain();
+  RegisterYellowWind();
+  RegisterYellowWindTornado();
 }
 
 }  // namespace piying
