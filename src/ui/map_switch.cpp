@@ -52,8 +52,12 @@ void GrantEarnedUnlocks() {
   const bool pastChapterOne = save._上香地图ID > kLastMapOfChapterOne ||
                               std::ranges::count(save._List_章节提示_ID_已经触发, kChapterTwoCard);
   if (pastChapterOne && !save._解锁_出租云) GameManager::Instance()->F_解锁_出租云();
+  const bool pigWasMissing = !save._解锁_猪八戒, sisterWasMissing = !save._解锁_四姐;
   if (data->F_判断对话(kPigJoins)) save._解锁_猪八戒 = true;
   if (data->F_判断对话(kSisterJoins)) save._解锁_四姐 = true;
+  // The allies came with the game's start, before this repair: bring the one just granted.
+  if ((pigWasMissing && save._解锁_猪八戒) || (sisterWasMissing && save._解锁_四姐))
+    GameManager::Instance()->F_开始游戏Args();
 }
 
 }  // namespace

@@ -113,5 +113,13 @@ TEST_F(Allies, KeepInStepWithTheSaveAndComeOnlyOnce) {
   EXPECT_FALSE(game()->_m_NPCAI_四姐);
 }
 
+TEST_F(Allies, ASaveThatHadTheDialogueButNotTheFlagGetsTheAllyAtOnce) {
+  PlayerItemDataInfo save;
+  save._List_对话类型_ID_已完成 = {3005};
+  StartGame(save);
+  EXPECT_TRUE(record()._解锁_猪八戒);
+  EXPECT_TRUE(game()->_m_NPCAI_猪八戒);
+}
+
 }  // namespace
 }  // namespace piying

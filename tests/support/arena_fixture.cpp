@@ -9,6 +9,10 @@ void ArenaTest::EnterArena(PlayerItemDataInfo save) {
   for (const Enum_对话 dialogue : MembersOf<Enum_对话>())
     save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
   StartOnEmptyStage(std::move(save));
+  // Those dialogues win the allies over; a fight here is the hero's alone.
+  record()._解锁_猪八戒 = record()._解锁_四姐 = false;
+  game()->F_开始游戏Args();
+  Step();
   PlaceHero({0, 0});
 }
 
