@@ -6,6 +6,7 @@ void RegisterTigerVanguard();
 void RegisterShaErlang();
 void RegisterSandKing();
 void RegisterStoneChildren();
+void RegisterStoneMother();
 void RegisterRatCrossbowman();
 void RegisterRatCaptain();
 void RegisterYellowWind();
@@ -16,6 +17,7 @@ void RegisterChapter2() {
   RegisterShaErlang();
   RegisterSandKing();
   RegisterStoneChildren();
+  RegisterStoneMother();
   RegisterRatCrossbowman();
   RegisterRatCaptain();
   RegisterYellowWind();
