@@ -9,9 +9,9 @@
 #include "game/audio_manager.h"
 #include "level/clones.h"
 #include "level/effects.h"
-#include "level/taxi_cloud.h"
 #include "level/hazards.h"
 #include "level/projectiles.h"
+#include "level/taxi_cloud.h"
 #include "player/hitbox.h"
 #include "player/player_effects.h"
 
@@ -42,6 +42,7 @@ void PlayerMono组件::Describe(Fields& f) {
   f("_PlayerAI_猴子猴孙", _PlayerAI_猴子猴孙, kRequired);
   f("_PlayerAI_猴子猴孙_聚形散气", _PlayerAI_猴子猴孙_聚形散气, kRequired);
 
+  f("_Mono组件_广智", _Mono组件_广智, kRequired);
   f("_Mono组件_幽魂", _Mono组件_幽魂);
   f("_Mono组件_巡山鬼", _Mono组件_巡山鬼);
   f("_Mono组件_沙二郎", _Mono组件_沙二郎);

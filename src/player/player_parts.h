@@ -53,6 +53,9 @@ class PlayerMono组件 final : public Component {
   Template<EnemyAI_猴子猴孙> _PlayerAI_猴子猴孙;
   Template<EnemyAI_猴子猴孙_聚形散气> _PlayerAI_猴子猴孙_聚形散气;
 
+  // The shape of 广智, which he takes for a while.
+  Ref<EnemyMono组件> _Mono组件_广智;
+
   // The spirits: models that stay hidden until they are borrowed, and what the spirits let fly.
   Ref<EnemyMono组件> _Mono组件_幽魂, _Mono组件_巡山鬼, _Mono组件_沙二郎, _Mono组件_不能,
       _Mono组件_二姐;

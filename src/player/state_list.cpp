@@ -36,6 +36,8 @@ void PlayerController::F_初始化状态() {
   Add<喝酒>(*this);
   Add<死亡>(*this);
   Add<打坐>(*this);
+  Add<广智救我>(*this);
+  Add<精魄>(*this);
   Add<AK>(*this);
   Add<出租云>(*this);
 }
