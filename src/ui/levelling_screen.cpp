@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/input/actions.h"
 #include "engine/services/publisher.h"
 #include "game/audio_manager.h"
 #include "game/data_manager.h"
@@ -24,6 +25,7 @@ constexpr int kFirstStat = 1001, kLastStat = 1004;
 // The spirits that the spirit reward hands out one by one, up to but not including the last.
 constexpr int kEndOfSpirits = 1012;
 
+const char* const kPadLeft = "gamepad/dpad/left";
 const char* const kRewards[] = {"1001", "1002", "1003", "1004", "1005"};
 
 MyDataManager& Data() { return *MyDataManager::Instance(); }
@@ -49,6 +51,7 @@ void My加点ItemInfo::OnAwake() {
   if (!_Img) _Img = object().Get<Image>();
   _Text_点数提示 = object().Find("Count")->Get<Text>();
   _UI_InGame_Main_修行 = object().GetInParents<UI_InGame_Main_修行>();
+  full_ = object().Find("Full");
   _Btn_点数->onClick.Add(this, &My加点ItemInfo::OnClick);
 }
 
@@ -62,6 +65,7 @@ void My加点ItemInfo::Refresh() {
   const int cap = Data().F_Get_BtnID_最大点数(_BtnID);
   _Text_点数提示->text = _CanOnClick ? Format("{0}/{1}", bought, cap) : "未解锁";
   _CG->SetUsable(bought < cap);
+  if (full_) full_->SetActive(bought >= cap);
 }
 
 void My加点ItemInfo::OnSelect() {
@@ -212,7 +216,7 @@ void UI_InGame_Main_修行::F_打开修行面板() {
   MyInputManager& input = *MyInputManager::Instance();
   input._Key_Down_ESC.Add(this, &UI_InGame_Main_修行::F_关闭修行);
   input._Key_Down_翻滚.Add(this, &UI_InGame_Main_修行::F_关闭修行);
-  input._Key_Down_修行.Add(this, &UI_InGame_Main_修行::F_关闭修行);
+  input._Key_Down_修行.Add(this, &UI_InGame_Main_修行::OnLevellingKey);
   Interface::Select(&_Btn_关闭修行->object());
 
   // A locked spell's button stays where it is, so that it can say it is locked.
@@ -243,7 +247,7 @@ void UI_InGame_Main_修行::F_关闭修行() {
   MyInputManager& input = *MyInputManager::Instance();
   input._Key_Down_翻滚.Remove(this, &UI_InGame_Main_修行::F_关闭修行);
   input._Key_Down_ESC.Remove(this, &UI_InGame_Main_修行::F_关闭修行);
-  input._Key_Down_修行.Remove(this, &UI_InGame_Main_修行::F_关闭修行);
+  input._Key_Down_修行.Remove(this, &UI_InGame_Main_修行::OnLevellingKey);
   EventArgs_Player_等级_Change::UnSubscribe(this, &UI_InGame_Main_修行::OnLevel);
 
   Clock::SetTimeScale(1);
@@ -260,6 +264,12 @@ void UI_InGame_Main_修行::F_关闭修行() {
   hero->F_加点后调用();
   F_CG_设置可见(*_CG_弹窗, false);
   _CurrBtnID = -1;
+}
+
+// The gamepad's levelling button is the left of its d-pad, which also moves through the screen.
+void UI_InGame_Main_修行::OnLevellingKey() {
+  if (Controls::PressedThisFrame(kPadLeft)) return;
+  F_关闭修行();
 }
 
 void UI_InGame_Main_修行::OnLevel() { F_更新玩家数值UI(); }

@@ -40,6 +40,8 @@ class My加点ItemInfo final : public Component, public PointerListener {
   void Refresh();
 
   bool _awake = false;
+  // A mark shown once every point is bought, if the template has one.
+  Ref<Object> full_;
 };
 
 class UI_InGame_Main_修行 final : public UIBase {
@@ -83,6 +85,7 @@ class UI_InGame_Main_修行 final : public UIBase {
   void CloseThePopup();
   void Reset();
   void OnLevel();
+  void OnLevellingKey();
 
   Ref<Animator> _Ani_Player法术;
   Ref<Text> _Text_修行点数;

@@ -22,6 +22,8 @@ void My修行_精魄选择::Describe(Fields& f) {
   f("_Img_2", _Img_2, kRequired);
   f("_Img_3", _Img_3, kRequired);
   f("_Img_4", _Img_4, kRequired);
+  f("nameLabel", nameLabel_);
+  f("emptyNote", emptyNote_);
 }
 
 void My修行_精魄选择::Expose(Operations& operations) {
@@ -56,6 +58,7 @@ void My修行_精魄选择::Rebuild() {
     if (!passed) ++_在List中索引;
     list_所有已解锁技能.push_back(MyDataManager::F_Get_Player_技能(id));
   }
+  if (emptyNote_) emptyNote_->SetActive(list_所有已解锁技能.empty());
   if (list_所有已解锁技能.empty()) return object().SetActive(false);
   object().SetActive(true);
   _在List中索引 =
@@ -80,6 +83,7 @@ void My修行_精魄选择::F_设置技能图片() {
   _Img_2->picture = IconAt(_在List中索引 - 1);
   _Img_3->picture = IconAt(_在List中索引);
   _Img_4->picture = IconAt(_在List中索引 + 1);
+  if (nameLabel_) nameLabel_->text = list_所有已解锁技能[_在List中索引]._技能Name;
 }
 
 // The left arrow brings in the spirit from the right, so the index goes up.

@@ -44,6 +44,10 @@ class My修行_精魄选择 final : public Component {
   Ref<Animator> _Ani_精魄选择;
   Ref<UI_InGame_Main_修行> _UI_InGame_Main_修行;
   Ref<Image> _Img_1, _Img_2, _Img_3, _Img_4;
+  // Shown in the carousel's place while there are no spirits, if the template has one.
+  Ref<Object> emptyNote_;
+  // The name of the spirit in the middle, if the template has a place for it.
+  Ref<Text> nameLabel_;
   // For a spirit that the table gives no icon.
   Asset<Picture> anonymous_;
 };

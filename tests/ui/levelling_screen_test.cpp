@@ -65,8 +65,8 @@ class LevellingScreen : public ScreenTest {
 
 TEST_F(LevellingScreen, EachOfItsKeysClosesWhatTheLevellingKeyOpened) {
   Begin();
-  for (const char* key : {"keyboard/tab", "keyboard/escape", "keyboard/l", "gamepad/dpad/left",
-                          "gamepad/east", "gamepad/start"}) {
+  for (const char* key :
+       {"keyboard/tab", "keyboard/escape", "keyboard/l", "gamepad/east", "gamepad/start"}) {
     SCOPED_TRACE(key);
     const int before = Interstitials();
     Open();
@@ -82,6 +82,17 @@ TEST_F(LevellingScreen, EachOfItsKeysClosesWhatTheLevellingKeyOpened) {
     EXPECT_EQ(Showing(), Enum_UIState::游戏主界面);
     EXPECT_EQ(Interstitials() - before, 2);
   }
+}
+
+// Its left is the gamepad's levelling button too, but a player moving left means to stay.
+TEST_F(LevellingScreen, TheDpadMovesThroughTheScreenWithoutClosingIt) {
+  Begin();
+  Tap("gamepad/dpad/left");
+  RunFor(0.1f);
+  ASSERT_TRUE(IsOpen());
+  for (int i = 0; i < 4; ++i) Tap("gamepad/dpad/left");
+  EXPECT_TRUE(IsOpen());
+  EXPECT_TRUE(Interface::Selected()->Get<My加点ItemInfo>());
 }
 
 TEST_F(LevellingScreen, ItCannotOpenWhilePlayHasStopped) {
@@ -282,7 +293,7 @@ TEST_F(LevellingScreen, EachDeviceAloneWorksItThrough) {
   };
   for (const Device device :
        {Device{"keyboard/tab", "keyboard/left", "keyboard/up", "keyboard/enter", "keyboard/escape"},
-        Device{"gamepad/dpad/left", "gamepad/leftStick/left", "gamepad/dpad/up", "gamepad/south",
+        Device{"gamepad/dpad/left", "gamepad/dpad/left", "gamepad/dpad/up", "gamepad/south",
                "gamepad/east"}}) {
     SCOPED_TRACE(device.open);
     Begin(save);
