@@ -76,6 +76,20 @@ TEST_F(TigerVanguard, FreezingHimHoldsTheGuardOpen) {
   EXPECT_NE(Clip(), "铜头铁臂");
 }
 
+TEST_F(TigerVanguard, FreezingHimInTheRoarsPunchHoldsItsLungeUntilHeIsFree) {
+  boss->object().SetPosition({5, 0});
+  Provoke(*boss, "虎啸");
+  RunUntilPlaying(*boss, "直拳");
+  RunFor(0.27f);
+  ASSERT_GT(boss->Parts()._Rb2D->velocity.Length(), 40) << "the lunge has begun";
+  boss->F_定身(1);
+  RunFor(0.8f);
+  EXPECT_LT(boss->Parts()._Rb2D->velocity.Length(), 1);
+  boss->F_定身结束();
+  Step(2);
+  EXPECT_GT(boss->Parts()._Rb2D->velocity.Length(), 40) << "the rest of the lunge";
+}
+
 TEST_F(TigerVanguard, LeavingTheAttackDropsTheGuard) {
   Guard();
   Stagger(*boss);
