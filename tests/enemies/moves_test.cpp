@@ -64,6 +64,9 @@ const Move kMoves[] = {
 
     {"chapter2/rat_crossbowman", "攻击", {9, 1}},
     {"chapter2/rat_captain", "攻击", {3, 0}},
+    {"chapter2/raccoon_chamberlain", "突刺", {4, 0}},
+    {"chapter2/raccoon_chamberlain", "二连击", {3, 0}},
+    {"chapter2/raccoon_chamberlain", "三连击", {3, 0}},
 
     {"chapter2/stone_twin", "左正蹬", {2.5f, 0}},
     {"chapter2/stone_twin", "磕头", {2.5f, 0}},

@@ -11,6 +11,7 @@ void RegisterRatCrossbowman();
 void RegisterRatCaptain();
 void RegisterYellowWind();
 void RegisterYellowWindTornado();
+void RegisterRaccoonChamberlain();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
@@ -22,6 +23,7 @@ void RegisterChapter2() {
   RegisterRatCaptain();
   RegisterYellowWind();
   RegisterYellowWindTornado();
+  RegisterRaccoonChamberlain();
 }
 
 }  // namespace piying
