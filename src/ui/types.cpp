@@ -11,6 +11,7 @@
 #include "ui/main_menu.h"
 #include "ui/pause_screen.h"
 #include "ui/selection_pointer.h"
+#include "ui/spell_wheel.h"
 #include "ui/spirit_carousel.h"
 #include "ui/taxi_panel.h"
 #include "ui/ui_manager.h"
@@ -29,7 +30,7 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示>();
   Registry::Add<UI_InGame_Main_修行, My加点ItemInfo, My修行_精魄选择, MyUI修行精魄选择>();
   Registry::Add<AddBox_Btn, ShowAD_Btn, ShowAD_Panel, AddIconBtn, PanelManager, GameScene>();
-  Registry::Add<ItemUI_出租云>();
+  Registry::Add<ItemUI_出租云, UI_InGame_Player_法术>();
 }
 
 }  // namespace piying
