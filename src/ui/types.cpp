@@ -14,6 +14,7 @@
 #include "ui/spell_wheel.h"
 #include "ui/spirit_carousel.h"
 #include "ui/taxi_panel.h"
+#include "ui/test_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets.h"
 
@@ -30,7 +31,7 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示>();
   Registry::Add<UI_InGame_Main_修行, My加点ItemInfo, My修行_精魄选择, MyUI修行精魄选择>();
   Registry::Add<AddBox_Btn, ShowAD_Btn, ShowAD_Panel, AddIconBtn, PanelManager, GameScene>();
-  Registry::Add<ItemUI_出租云, UI_InGame_Player_法术>();
+  Registry::Add<ItemUI_出租云, UI_InGame_Player_法术, UI_InGame_歪瓜, UI_InGame_歪瓜_传送按钮>();
 }
 
 }  // namespace piying
