@@ -27,6 +27,7 @@ struct ShotOptions {
   std::optional<int> level;
   bool unlocked = false;
   std::vector<std::string> keys;
+  std::string hold;  // a control held down after the taps, through the picture
 };
 void TakeShot(Engine& engine, const ShotOptions& options);
 

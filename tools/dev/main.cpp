@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
           "--layout", [&](const std::string& layout) { boot.options["layout"] = layout; },
           "The screen layout")
       ->check(CLI::IsMember({"touch", "pc"}));
+  shotCommand->add_flag_function(
+      "--test-panel", [&](std::int64_t) { boot.options["test-panel"] = "on"; },
+      "Offer the developers' test panel");
+  shotCommand->add_option("--hold", shot.hold,
+                          "A control held down from then on, as gamepad/rightTrigger");
   shotCommand->add_option("--frames", shot.frames, "Frames to run")->check(CLI::NonNegativeNumber);
   shotCommand->add_option("--size", size, "The picture's size")
       ->type_name("WxH")

@@ -7,6 +7,8 @@
 #include "platform/raster.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
+#include "ui/hud.h"
+#include "ui/ui_manager.h"
 
 namespace piying::dev {
 namespace {
@@ -26,6 +28,8 @@ void EnterMap(Engine& engine, const ShotOptions& options) {
     PlayerItemDataInfo& save = data->_Data_SL();
     save._解锁_定身术 = save._解锁_聚形散气 = save._解锁_化形_广智 = save._解锁_身外身法 = true;
     for (int spirit = 1005; spirit <= 1011; ++spirit) save._Dict_精魄解锁状态[spirit] = true;
+    // The HUD read the save when the game began.
+    UIManager::Instance()->Hud().F_设置技能的显示();
   }
   if (options.level) {
     data->_Data_SL()._Player等级 = *options.level;
@@ -53,6 +57,7 @@ void TakeShot(Engine& engine, const ShotOptions& options) {
     engine.OpenScene(options.scene);
   }
   TapKeys(engine, options);
+  if (!options.hold.empty()) engine.Post(ControlEvent{options.hold, 1});
   for (int frame = 0; frame < options.frames; ++frame) engine.Step();
   platform::SavePng(Host::Get().Render(engine.Draw()), options.out);
 }
