@@ -79,6 +79,7 @@ class AudioManager final : public Vix_MonoSingleton<AudioManager> {
   void F_Play_SFX_撞击() { F_Play_SFX("撞击"); }
   void F_Play_SFX_弓狼射箭() { F_Play_SFX("弓狼射箭"); }
   void F_Play_SFX_虎先锋咆哮() { F_Play_SFX("虎先锋咆哮"); }
+  void F_Play_SFX_黄风呼啸() { F_Play_SFX("黄风呼啸"); }
   void F_Play_SFX_弹反() { F_Play_SFX("弹反"); }
   void F_Play_SFX_拔刀() { F_Play_SFX("拔刀"); }
   void F_Play_SFX_波浪咆哮() { F_Play_SFX("波浪咆哮"); }

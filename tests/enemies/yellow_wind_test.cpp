@@ -165,6 +165,7 @@ TEST_F(YellowWind, EachPhaseAddsItsMovesAndOpensWithTheNewOne) {
   EndStalk();
   EXPECT_EQ(attack(), "召唤蝜蝂");
   ASSERT_TRUE(RunUntil([&] { return Count<C_黄风带圣_召唤蝜蝂>() == 1; }, 0.3f));
+  EXPECT_EQ(TimesHeard("黄风呼啸"), 1) << "the wind he calls it with";
   EXPECT_EQ(openings(), later);
 
   HitDownTo(0.4f);

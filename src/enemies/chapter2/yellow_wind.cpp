@@ -10,6 +10,7 @@
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/timers.h"
 #include "game/audio_manager.h"
@@ -38,6 +39,10 @@ class EnemyAI_黄风带圣 final : public EnemyAI_Boss {
     f("_C_黄风带圣_召唤蝜蝂", _C_黄风带圣_召唤蝜蝂, kRequired);
     f("_EnemyAI_黄风带圣_龙卷风", _EnemyAI_黄风带圣_龙卷风, kRequired);
     f("_GO_脚印Prefab", _GO_脚印Prefab, kRequired);
+  }
+
+  void Expose(Operations& operations) override {
+    operations("F_Ani_Play_黄风呼啸", this, &EnemyAI_黄风带圣::F_Ani_Play_黄风呼啸);
   }
 
   Enum_对话 _对话类型_见面() const override { return Enum_对话::黄风大圣前置对话; }
@@ -80,6 +85,7 @@ class EnemyAI_黄风带圣 final : public EnemyAI_Boss {
 
  private:
   void F_添加状态() override;
+  void F_Ani_Play_黄风呼啸() { AudioManager::Instance()->F_Play_SFX_黄风呼啸(); }
 };
 
 // He sinks into the sand and follows the hero unseen, leaving his footprints, then rises behind
