@@ -267,8 +267,16 @@ class GameCheck {
       ExpectUnique("chest or spirit", id);
       Expect(hero_->F_存在该ID技能(id), "there is no spirit {}", id);
     };
-    for (const auto& drop : All<Enemy_精魄生成>(tree)) expectSpirit(drop->_解锁精魄ID);
-    for (const auto& spirit : All<C_精魄>(tree)) expectSpirit(spirit->_解锁精魄ID);
+    std::vector<const C_精魄*> dropped;
+    for (const auto& drop : All<Enemy_精魄生成>(tree)) {
+      expectSpirit(drop->_解锁精魄ID);
+      if (drop->_精魄) dropped.push_back(drop->_精魄.Get());
+    }
+    // A pickup that a carrier leaves behind is that carrier's spirit, not a second one.
+    for (const auto& spirit : All<C_精魄>(tree)) {
+      if (std::ranges::find(dropped, spirit.Get()) == dropped.end())
+        expectSpirit(spirit->_解锁精魄ID);
+    }
     for (const auto& point : All<C_打坐点>(tree)) ExpectUnique("meditation", point->_打坐点ID);
   }
 
