@@ -249,6 +249,22 @@ TEST_F(Tornado, HurtsTheHeroItSweepsOverButLetsHisBodyThrough) {
   EXPECT_LT(Distance(hero()->object().Position(), {0, 0}), 1) << "the whirl does not shove him";
 }
 
+TEST_F(Tornado, BouncesOffAWallAndKeepsItsPace) {
+  Enter();
+  boss->SetEnabled(false);
+  Spawn("templates/level/wall", {14, 0});
+  const auto tornado = Raise({8, 0});
+  tornado->_MoveDir = {0.6f, 0};
+  tornado->_Timer = 100;  // no turn meanwhile
+  ASSERT_TRUE(RunUntil([&] { return tornado->_MoveDir.x < 0; }, 3)) << "it never met the wall";
+  EXPECT_NEAR(tornado->_MoveDir.x, -0.6f, 1e-3f);
+  EXPECT_NEAR(tornado->_MoveDir.y, 0, 1e-3f);
+  EXPECT_GE(tornado->_Speed, tornado->_移动速度1);
+  EXPECT_LE(tornado->_Speed, tornado->_移动速度2);
+  RunFor(1);
+  EXPECT_LT(tornado->_Rb2D->velocity.x, 0);
+}
+
 TEST_F(Tornado, DiesDownHarmlessThenGoes) {
   Enter();
   boss->SetEnabled(false);
