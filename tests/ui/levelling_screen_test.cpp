@@ -1,6 +1,8 @@
 // The levelling screen, its spirit carousel and its rewards, worked as a player works them.
 #include "ui/levelling_screen.h"
 
+#include <set>
+
 #include "engine/core/clock.h"
 #include "engine/services/publisher.h"
 #include "player/player_controller.h"
@@ -93,6 +95,29 @@ TEST_F(LevellingScreen, TheDpadMovesThroughTheScreenWithoutClosingIt) {
   for (int i = 0; i < 4; ++i) Tap("gamepad/dpad/left");
   EXPECT_TRUE(IsOpen());
   EXPECT_TRUE(Interface::Selected()->Get<My加点ItemInfo>());
+}
+
+// Every button of the table has its place on the screen, so every bonus can be bought.
+TEST_F(LevellingScreen, ItOffersEveryButtonAndSoEveryBonusOfTheTable) {
+  Begin();
+  const SOData_PlayerLevel& table = *data()->_SOData_PlayerLevel;
+  std::set<int> onScreen, offered, bonuses;
+  for (const auto& item : screen()._List_Btn_加点) {
+    EXPECT_TRUE(onScreen.insert(item->_BtnID).second) << "twice: " << item->_BtnID;
+  }
+  for (const auto& [id, button] : table._Dict_PlayerLevel_Info_Btn) {
+    offered.insert(id);
+    if (onScreen.contains(id))
+      bonuses.insert(button._List_BuffID.begin(), button._List_BuffID.end());
+  }
+  EXPECT_EQ(onScreen, offered);
+  std::set<int> all;
+  for (const auto& [id, bonus] : table._Dict_PlayerLevel_Info) {
+    all.insert(id);
+    EXPECT_FALSE(bonus._升级描述.empty()) << id;
+  }
+  EXPECT_EQ(bonuses, all);
+  EXPECT_EQ(all.size(), 29u);
 }
 
 TEST_F(LevellingScreen, ItCannotOpenWhilePlayHasStopped) {
