@@ -167,6 +167,11 @@ TEST_F(YellowWind, EachPhaseAddsItsMovesAndOpensWithTheNewOne) {
   ASSERT_TRUE(RunUntil([&] { return Count<C_黄风带圣_召唤蝜蝂>() == 1; }, 0.3f));
   EXPECT_EQ(TimesHeard("黄风呼啸"), 1) << "the wind he calls it with";
   EXPECT_EQ(openings(), later);
+  // Ten seconds after it was chosen.
+  RunFor(9.5f);
+  EXPECT_EQ(openings(), later);
+  RunFor(0.6f);
+  EXPECT_TRUE(openings().contains("召唤蝜蝂"));
 
   HitDownTo(0.4f);
   EndStalk();
