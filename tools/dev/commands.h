@@ -27,6 +27,7 @@ struct ShotOptions {
   std::optional<int> level;
   bool unlocked = false;
   std::vector<std::string> keys;
+  int gap = 15;      // frames after each tap
   std::string hold;  // a control held down after the taps, through the picture
 };
 void TakeShot(Engine& engine, const ShotOptions& options);

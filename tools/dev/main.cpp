@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
       ->add_option("--keys", shot.keys,
                    "Controls to tap in turn before the picture, as keyboard/tab")
       ->delimiter(',');
+  shotCommand->add_option("--gap", shot.gap, "Frames to run after each of those taps")
+      ->check(CLI::NonNegativeNumber);
   shotCommand
       ->add_option_function<std::string>(
           "--layout", [&](const std::string& layout) { boot.options["layout"] = layout; },

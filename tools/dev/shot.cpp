@@ -38,13 +38,13 @@ void EnterMap(Engine& engine, const ShotOptions& options) {
   }
 }
 
-// Each tap is followed by a quarter of a second, for what it opens to settle.
+// Each tap is followed by a few frames, for what it opens to settle.
 void TapKeys(Engine& engine, const ShotOptions& options) {
   for (const std::string& control : options.keys) {
     engine.Post(ControlEvent{control, 1});
     engine.Step();
     engine.Post(ControlEvent{control, 0});
-    for (int frame = 0; frame < 15; ++frame) engine.Step();
+    for (int frame = 0; frame < options.gap; ++frame) engine.Step();
   }
 }
 
