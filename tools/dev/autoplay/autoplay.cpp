@@ -6,6 +6,7 @@
 
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/trainer.h"
 #include "dev/commands.h"
 #include "enemy/boss.h"
 #include "engine/core/clock.h"
@@ -56,6 +57,11 @@ class Autoplayer {
     KeepScore();
     std::cout << Format("finished in {:.0f} s of play, with {} deaths\n", Clock::UnscaledNow(),
                         deaths_);
+    std::string casts;
+    for (const auto& [spell, times] : casts_) casts += Format(" {} x{}", spell, times);
+    std::cout << Format("cast{}; spent {} levelling points, {} left\n",
+                        casts.empty() ? " nothing" : casts, trainer_.PointsSpent(),
+                        MyDataManager::Instance()->_修行点());
   }
 
  private:
@@ -72,7 +78,9 @@ class Autoplayer {
       map_ = MapManager::Instance()->_Last_MapC;
       KeepScore();
     }
-    if (hero_ && map_ && hero_->_能否操作()) {
+    if (hero_ && map_ && trainer_.Train(Calm())) {
+      // The levelling screen has this frame.
+    } else if (hero_ && map_ && hero_->_能否操作()) {
       Decide();
     } else if (Clock::Frame() % kFramesBetweenMenuPresses == 0) {
       hands_.Tap("south");
@@ -87,9 +95,12 @@ class Autoplayer {
 
   void Decide() {
     const auto foes = Fighter::Foes(Here());
+    // A spell half cast is finished before anything else.
+    if (fighter_.Chording() && fighter_.Cast(*hero_, foes)) return;
     if (fighter_.Defend(*hero_, foes)) return;
     const bool pressed =
         !foes.empty() && Distance(Here(), foes.front()->object().Position()) < kPersonalSpace;
+    if (pressed && fighter_.Cast(*hero_, foes)) return;
     if (pressed && Fight(foes.front()->object())) return;
     if (Pray()) return;
     if (!finished_.contains(map_->_MapID())) {
@@ -190,6 +201,13 @@ class Autoplayer {
 
   void KeepScore() {
     deaths_ += !std::exchange(wasDead_, hero_->F_玩家已经死亡()) && wasDead_;
+    // Casts as the hero took them up, not as they were asked for.
+    using enum Player_StateName_Type;
+    const Player_StateName_Type state = hero_->_FSM.currStateName;
+    if (std::exchange(heroState_, state) != state &&
+        (state == 定身术 || state == 聚形散气 || state == 猴子猴孙 || state == 广智救我 ||
+         state == 精魄))
+      ++casts_[NameOf(state)];
     for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
       if (boss->_Data()._Is死亡) continue;
       Bout& bout = bouts_[boss->Parts()._EnemyID];
@@ -214,6 +232,13 @@ class Autoplayer {
 
   Vec2 Here() const { return hero_->object().Position(); }
 
+  // Free to stop and spend points: nothing to fight near by, and no boss in the map.
+  bool Calm() const {
+    if (!hero_->_能否操作() || !hero_->_Is_正常移动() || FindInWorld<EnemyAI_Boss>()) return false;
+    const auto foes = Fighter::Foes(Here());
+    return foes.empty() || Distance(Here(), foes.front()->object().Position()) > 2 * kPersonalSpace;
+  }
+
   std::string Whereabouts() const {
     if (!hero_ || !map_) return "before the game began";
     return Format("in map {} at ({:.1f}, {:.1f}), after {} deaths", map_->_MapID(), Here().x,
@@ -230,6 +255,7 @@ class Autoplayer {
   const AutoplayOptions& options_;
   Hands hands_;
   Fighter fighter_{hands_};
+  Trainer trainer_{hands_};
   std::optional<Atlas> atlas_;
 
   const Chapter* chapter_ = nullptr;
@@ -241,6 +267,8 @@ class Autoplayer {
   double progressAt_ = 0;
   int deaths_ = 0;
   bool wasDead_ = false;
+  Player_StateName_Type heroState_ = Player_StateName_Type::正常移动;
+  std::map<std::string, int> casts_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dev/autoplay/fighter.h"
 
 #include "dev/autoplay/navigator.h"
+#include "enemy/boss.h"
 #include "enemy/enemy_ai.h"
 #include "engine/animation/clip.h"
 #include "level/projectiles.h"
@@ -16,6 +17,12 @@ constexpr float kWarning = 0.1f, kDangerousDistance = 9, kNearMiss = 1.2f;
 constexpr float kThirsty = 0.45f;
 // Kept for a roll.
 constexpr float kStaminaReserve = 0.3f;
+// How near foes must be for each spell to be worth its mana, and how many make a crowd.
+constexpr float kImmobiliseRange = 6, kClonesRange = 8, kStealthRange = 5, kSpiritRange = 7,
+                kFormRange = 8;
+constexpr int kCrowd = 2;
+// Stealth is an escape: it is cast while this hurt.
+constexpr float kHurt = 0.5f;
 
 bool AboutToStrike(EnemyAI_Base& foe) {
   const Animator& animator = *foe.Parts()._Ani;
@@ -88,6 +95,49 @@ std::optional<Vec2> Fighter::Attack(PlayerController& hero, const Object& target
     hands_.Tap("west");
   }
   return std::nullopt;
+}
+
+bool Fighter::Cast(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes) {
+  if (chord_) {
+    hands_.Hold("rightTrigger");
+    hands_.Tap(*chord_);
+    chord_.reset();
+    return true;
+  }
+  if (foes.empty() || !hero._Is_正常移动()) return false;
+
+  const Player_StateData& stats = *hero._Data();
+  const Vec2 here = hero.object().Position();
+  const EnemyAI_Base& nearest = *foes.front();
+  const float gap = Distance(here, nearest.object().Position());
+  const auto within = [&](float range) {
+    return std::ranges::count_if(
+        foes, [&](const auto& foe) { return Distance(here, foe->object().Position()) < range; });
+  };
+  const bool boss = dynamic_cast<const EnemyAI_Boss*>(&nearest) != nullptr;
+  const bool hurt = stats._Curr生命() < kHurt * stats._Max生命();
+
+  const auto cast = [&](const std::string& button) {
+    hands_.Hold("rightTrigger");
+    chord_ = button;
+    return true;
+  };
+  if (stats._IsOk_定身术() && gap < kImmobiliseRange && !nearest._Is被定 &&
+      (boss || within(kImmobiliseRange) >= kCrowd))
+    return cast("west");
+  if (stats._IsOk_身外身法() && gap < kClonesRange && (boss || within(kClonesRange) > kCrowd))
+    return cast("south");
+  // A way out when hurt, and against a boss an opening for the blow from hiding while the
+  // immobilise cools down.
+  if (stats._IsOk_聚形散气() && gap < kStealthRange && (hurt || (boss && !stats._IsOk_定身术())))
+    return cast("north");
+  if (stats._IsOk_化形() && boss && gap < kFormRange) return cast("east");
+  if (stats._IsOk_精魄() && boss && gap < kSpiritRange &&
+      stats.Facing() == Side(nearest.object().Position().x > here.x)) {
+    hands_.Tap("rightShoulder");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace piying::dev

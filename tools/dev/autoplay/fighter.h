@@ -1,6 +1,8 @@
 // How the autoplayer fights: it reads wind-ups as a player does, rolls, drinks, and strikes back.
 #pragma once
 
+#include <optional>
+
 #include "dev/autoplay/hands.h"
 #include "engine/scene/object.h"
 
@@ -21,9 +23,16 @@ class Fighter {
   bool Defend(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes);
   // Strikes if the target is in reach, and else returns the spot to strike it from.
   std::optional<Vec2> Attack(PlayerController& hero, const Object& target);
+  // True if a spell, the spirit or the form is cast this frame, or the cast begun last frame goes
+  // on. Each waits for a moment that it suits: a boss, a crowd, or danger.
+  bool Cast(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes);
+  bool Chording() const { return chord_.has_value(); }
 
  private:
   Hands& hands_;
+  // A spell is the right trigger held with a face button: the trigger goes down first, and this
+  // button a frame later.
+  std::optional<std::string> chord_;
 };
 
 }  // namespace piying::dev
