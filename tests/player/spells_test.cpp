@@ -192,11 +192,14 @@ TEST_F(Spells, ABlowDuringTheCastSpoilsItButOneAfterTheFreezeDoesNot) {
   EXPECT_EQ(stats()._Curr法力(), mana - Skill(101)._法力消耗) << "nothing is given back";
   EXPECT_FALSE(stats()._IsOk_定身术());
 
+  // A fresh wolf for the second cast, so that the first cannot be at him while the spell cools.
+  wolf->object().Destroy();
   RunFor(Skill(101)._冷却时间);
+  const auto second = Wolf({5, 0});
   Tap(kImmobilise);
   RunFor(0.25f);
   Strike();
-  EXPECT_TRUE(wolf->_Is被定);
+  EXPECT_TRUE(second->_Is被定);
   EXPECT_EQ(TimesHeard("错误"), 1);
 }
 
