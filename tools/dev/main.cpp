@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
       "Offer the developers' test panel");
   shotCommand->add_option("--hold", shot.hold,
                           "A control held down from then on, as gamepad/rightTrigger");
+  shotCommand
+      ->add_option("--click", shot.clicks,
+                   "Interface objects to click in turn after the taps, by the end of their path")
+      ->delimiter(',');
   shotCommand->add_option("--frames", shot.frames, "Frames to run")->check(CLI::NonNegativeNumber);
   shotCommand->add_option("--size", size, "The picture's size")
       ->type_name("WxH")

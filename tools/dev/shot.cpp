@@ -48,6 +48,24 @@ void TapKeys(Engine& engine, const ShotOptions& options) {
   }
 }
 
+// With the mouse, on the middle of the first object whose path ends so.
+void Click(Engine& engine, const ShotOptions& options) {
+  for (const std::string& path : options.clicks) {
+    const auto components = WorldRoot().GetAllInChildren<Component>();
+    const auto found = std::ranges::find_if(components, [&](const Ref<Component>& component) {
+      return component->object().Path().ends_with("/" + path);
+    });
+    if (found == components.end()) throw std::runtime_error("nothing to click at " + path);
+    const Object& object = (*found)->object();
+    const Vec2 middle = object.ToWorld()(object.Bounds().Center());
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+      engine.Post(PointerEvent{phase, middle});
+      engine.Step();
+    }
+    for (int frame = 0; frame < options.gap; ++frame) engine.Step();
+  }
+}
+
 }  // namespace
 
 void TakeShot(Engine& engine, const ShotOptions& options) {
@@ -57,6 +75,7 @@ void TakeShot(Engine& engine, const ShotOptions& options) {
     engine.OpenScene(options.scene);
   }
   TapKeys(engine, options);
+  Click(engine, options);
   if (!options.hold.empty()) engine.Post(ControlEvent{options.hold, 1});
   for (int frame = 0; frame < options.frames; ++frame) engine.Step();
   platform::SavePng(Host::Get().Render(engine.Draw()), options.out);
