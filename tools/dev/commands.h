@@ -29,7 +29,8 @@ struct ShotOptions {
   std::vector<std::string> keys;
   int gap = 15;      // frames after each tap
   std::string hold;  // a control held down after the taps, through the picture
-  // Interface objects clicked in turn after the taps, each by the end of its path: TestPanel/Button_传送
+  // Interface objects clicked in turn after the taps, each by the end of its path:
+  // TestPanel/Button_传送
   std::vector<std::string> clicks;
 };
 void TakeShot(Engine& engine, const ShotOptions& options);
