@@ -73,6 +73,7 @@ const Move kMoves[] = {
     {"chapter2/stone_roller", "磕头", {2.5f, 0}},
     {"chapter2/stone_roller", "开车", {6, 0}},
     {"chapter2/stone_roller", "跳跃磕头", {8, 0}},
+    {"chapter2/burden_beetle", "跳跃", {6, 0}},
     {"chapter2/sha_erlang", "二连锤", {4, 0}},
     {"chapter2/sha_erlang", "冲撞_0", {8, 0}},
     {"chapter2/sha_erlang", "原地连砸_0", {3, 0}},

@@ -7,6 +7,7 @@ void RegisterShaErlang();
 void RegisterSandKing();
 void RegisterStoneChildren();
 void RegisterStoneMother();
+void RegisterBurdenBeetle();
 void RegisterRatCrossbowman();
 void RegisterRatCaptain();
 void RegisterYellowWind();
@@ -19,6 +20,7 @@ void RegisterChapter2() {
   RegisterSandKing();
   RegisterStoneChildren();
   RegisterStoneMother();
+  RegisterBurdenBeetle();
   RegisterRatCrossbowman();
   RegisterRatCaptain();
   RegisterYellowWind();
