@@ -3,6 +3,7 @@
 #include "level/taxi_cloud.h"
 #include "level_fixture.h"
 #include "player/player_controller.h"
+#include "ui/hud.h"
 #include "ui/taxi_panel.h"
 
 namespace piying {
@@ -93,6 +94,43 @@ TEST_F(Taxi, TheRollOrPauseKeyClosesTheListsAndGivesPlayBack) {
     EXPECT_EQ(Clock::TimeScale(), 1);
     RunFor(1);
   }
+}
+
+// The gamepad and the finger alone each call the cloud, board it and fly.
+TEST_F(Taxi, EachDeviceAloneFliesToAShrine) {
+  const Ref<ItemUI_出租云> byPad = [&] {
+    Tap("gamepad/dpad/down");
+    RunFor(1.6f);
+    return Clouds().back()->_ItemUI_出租云;
+  }();
+  Tap("gamepad/rightTrigger");
+  ASSERT_TRUE(byPad->_打开云);
+  Tap("gamepad/south");
+  for (int i = 0; i < 4 && !byPad->_List_小地图[0]->object().Find(".")->Active(); ++i) RunFor(0.1f);
+  for (int i = 0; i < 6 && Interface::Selected() != &byPad->_List_小地图[0]->object(); ++i)
+    Tap("gamepad/dpad/right");
+  ASSERT_EQ(Interface::Selected(), &byPad->_List_小地图[0]->object());
+  Tap("gamepad/south");
+  Tap("gamepad/south");
+  EXPECT_EQ(record()._上香地图ID, 101);
+  WaitForPlay();
+
+  PlayerItemDataInfo save = record();
+  options.options["layout"] = "touch";
+  Reboot();
+  StartOnEmptyStage(save);
+  const Ref<C_出租云> cloud = [&] {
+    Click(*UIManager::Instance()->Hud()._MyBtn_电话->object().Find("."), 1);
+    RunFor(1.6f);
+    return Clouds().back();
+  }();
+  Click(*cloud->_ItemUI_出租云->_Btn_上云->object().Find("."), 1);
+  const Ref<ItemUI_出租云> byFinger = cloud->_ItemUI_出租云;
+  ASSERT_TRUE(byFinger->_打开云);
+  Click(*byFinger->_List_大地图[1]->object().Find("."), 1);
+  Click(*byFinger->_List_小地图[0]->object().Find("."), 1);
+  Click(*byFinger->_List_小地图[0]->object().Find("."), 1);
+  EXPECT_EQ(record()._上香地图ID, 201);
 }
 
 }  // namespace
