@@ -67,6 +67,7 @@ const Move kMoves[] = {
     {"chapter2/raccoon_chamberlain", "突刺", {4, 0}},
     {"chapter2/raccoon_chamberlain", "二连击", {3, 0}},
     {"chapter2/raccoon_chamberlain", "三连击", {3, 0}},
+    {"chapter2/treasure_crab", "攻击", {2.5f, 0}},
 
     {"chapter2/stone_twin", "左正蹬", {2.5f, 0}},
     {"chapter2/stone_twin", "磕头", {2.5f, 0}},

@@ -13,6 +13,7 @@ void RegisterRatCaptain();
 void RegisterYellowWind();
 void RegisterYellowWindTornado();
 void RegisterRaccoonChamberlain();
+void RegisterTreasureCrab();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
@@ -26,6 +27,7 @@ void RegisterChapter2() {
   RegisterYellowWind();
   RegisterYellowWindTornado();
   RegisterRaccoonChamberlain();
+  RegisterTreasureCrab();
 }
 
 }  // namespace piying
