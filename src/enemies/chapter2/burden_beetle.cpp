@@ -22,6 +22,14 @@ constexpr float kRescuerSeconds = 0.7f;
 constexpr float kRestingDrag = 5;
 constexpr float kShakeSeconds = 0.5f, kShakeStrength = 0.2f;
 constexpr int kShakeVibrations = 10;
+// Waves between rescuers, and between leaps: [fewest, most + 1).
+constexpr int kFewestWavesBeforeRescuer = 3, kWavesBeforeRescuerBound = 5;
+constexpr int kFewestWavesBeforeLeap = 4, kWavesBeforeLeapBound = 7;
+// The rescuer stands this far from the hero, within this many degrees of the way to the beetle.
+constexpr float kRescuerNearest = 6, kRescuerFurthest = 9;
+constexpr int kRescuerSpread = 60;
+// Its roaming slants this many degrees off the level: [least, most + 1).
+constexpr int kLeastSlant = 30, kSlantBound = 60;
 
 class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
  public:
@@ -80,8 +88,11 @@ class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
   void F_我来助你() {
     const Vec2 hero = GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
     const Vec2 self = object().Position();
-    const Vec2 dir = (hero - self).Normalized().Rotated(static_cast<float>(Random::Range(-60, 60)));
-    const float reach = Random::Range(6.f, 9.f);
+    const Vec2 dir =
+        (hero - self)
+            .Normalized()
+            .Rotated(static_cast<float>(Random::Range(-kRescuerSpread, kRescuerSpread)));
+    const float reach = Random::Range(kRescuerNearest, kRescuerFurthest);
     const auto wall = Physics::CastRay(hero, dir, reach, MaskOf(kWallLayer));
     _Tsf_我来助你->SetPosition(wall ? wall->point : hero + dir * reach);
     _Tsf_我来助你->SetLocalScale({hero.x < self.x ? 1.f : -1.f, 1});
@@ -175,7 +186,7 @@ class EnemyState_蝜蝂_追击 final : public EnemyState_蝜蝂 {
     beetle._易伤 = false;
     beetle._在移动 = true;
     const Vec2 level{Chance(0.5f) ? 1.f : -1.f, 0};
-    const float slant = static_cast<float>(Random::Range(30, 60));
+    const float slant = static_cast<float>(Random::Range(kLeastSlant, kSlantBound));
     beetle._MoveDir = Rotate(level, Chance(0.5f) ? slant : -slant);
     beetle.Roam();
     beetle.FaceTravel();
@@ -198,14 +209,14 @@ class EnemyState_蝜蝂_追击 final : public EnemyState_蝜蝂 {
 
   // A shock wave, a leap, or the rescuer; the rescuer first.
   void F_震荡波() {
-    const int rescuerDue = Random::Range(3, 5);
+    const int rescuerDue = Random::Range(kFewestWavesBeforeRescuer, kWavesBeforeRescuerBound);
     if (_震荡波次数_我来助你 >= rescuerDue) {
       _震荡波次数_我来助你 = 0;
       _Mono_蝜蝂().F_我来助你();
       _我来助你Timer = kRescuerSeconds;
       return;
     }
-    if (_震荡波次数_攻击 >= Random::Range(4, 7)) {
+    if (_震荡波次数_攻击 >= Random::Range(kFewestWavesBeforeLeap, kWavesBeforeLeapBound)) {
       _震荡波次数_攻击 = 0;
       return ChangeState(攻击);
     }
