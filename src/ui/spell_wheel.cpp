@@ -31,6 +31,15 @@ UI_InGame_Player_法术::Spell UI_InGame_Player_法术::SpellAt(Vec2 d) {
 
 void UI_InGame_Player_法术::OnEnable() { _Ani->Play("默认", 0); }
 
+// Until a spell is learnt there is nothing to cast, and the wheel shows no empty disc.
+void UI_InGame_Player_法术::AfterFrame() {
+  const auto disc = object().Get<Image>();
+  if (!disc) return;
+  bool anySpell = false;
+  for (const auto& child : object().children()) anySpell |= child->ActiveSelf();
+  disc->SetEnabled(anySpell);
+}
+
 void UI_InGame_Player_法术::OnStart() {
   // The right trigger only shows the wheel opening and closing; the trigger casts nothing.
   auto& trigger = MyInputManager::Instance()->_ZuvInput.ZuvPaly().右扳机();

@@ -24,6 +24,7 @@ class UI_InGame_Player_法术 final : public Component, public PointerListener {
  private:
   void OnEnable() override;
   void OnStart() override;
+  void AfterFrame() override;
   void OnPointerDown(Vec2) override { Open(); }
   void OnPointerUp(Vec2 position) override;
 

@@ -86,6 +86,7 @@ void UI_InGame_歪瓜::Describe(Fields& f) {
   f("_Btn_加号", _Btn_加号, kRequired);
   f("_Btn_确定等级", _Btn_确定等级, kRequired);
   f("_Prefab_龙卷风", _Prefab_龙卷风);
+  f("_Btn_开关", _Btn_开关);
   f("_Tsf_传送子按钮", _Tsf_传送子按钮, kRequired);
   f("_List_Btn_章节", _List_Btn_章节);
   f("_List_Tsf_章节", _List_Tsf_章节);
@@ -111,6 +112,7 @@ void UI_InGame_歪瓜::OnStart() {
   if (!Lunch::_开启面板) {
     _CG->alpha = 0;
     _CG->interactable = _CG->blocksPointer = false;
+    if (_Btn_开关) _Btn_开关->object().SetActive(false);
     return;
   }
   _ = true;
@@ -118,6 +120,7 @@ void UI_InGame_歪瓜::OnStart() {
   _CG->blocksPointer = true;
   MyInputManager::Instance()->_ZuvInput.ZuvPaly().面板().started.Add(
       this, [this](const InputAction&) { F_切换显示(); });
+  if (_Btn_开关) _Btn_开关->onClick.Add(this, &UI_InGame_歪瓜::F_切换显示);
 
   WireSwitches();
   WireButtons();

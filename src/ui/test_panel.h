@@ -50,6 +50,9 @@ class UI_InGame_歪瓜 final : public Component {
       _Button_删除所有对话, _Button_加时间, _Button_减时间, _Btn_减号, _Btn_加号, _Btn_确定等级;
   // What the mystery button drops at the hero's feet; empty until there is one to drop.
   Template<Object> _Prefab_龙卷风;
+  // Shows and hides the panel where there is no keyboard; it stays in sight while the panel is
+  // hidden.
+  Ref<Button> _Btn_开关;
 
   Ref<Object> _Tsf_传送子按钮;
   std::vector<Ref<Button>> _List_Btn_章节;

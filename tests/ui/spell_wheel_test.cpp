@@ -2,12 +2,14 @@
 #include "ui/spell_wheel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
 #include "game/input_manager.h"
 #include "level/clones.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "support/arena_fixture.h"
 #include "ui/hud.h"
+#include "ui/ui_manager.h"
 
 namespace piying {
 namespace {
@@ -135,6 +137,20 @@ TEST_F(SpellWheel, AFingerOnItSpreadsItAndLettingGoFoldsIt) {
   engine->Post(PointerEvent{Up, centre(), 0});
   RunFor(0.3f);
   EXPECT_EQ(wheel()._Ani->State(), "默认");
+}
+
+TEST_F(SpellWheel, ShowsNoEmptyDiscBeforeASpellIsLearnt) {
+  const auto disc = wheel().object().Get<Image>();
+  EXPECT_TRUE(disc->Enabled());
+  PlayerItemDataInfo& save = record();
+  save._解锁_定身术 = save._解锁_聚形散气 = save._解锁_身外身法 = save._解锁_化形_广智 = false;
+  UIManager::Instance()->Hud().F_设置技能的显示();
+  Step();
+  EXPECT_FALSE(disc->Enabled());
+  save._解锁_定身术 = true;
+  UIManager::Instance()->Hud().F_设置技能的显示();
+  Step();
+  EXPECT_TRUE(disc->Enabled());
 }
 
 }  // namespace

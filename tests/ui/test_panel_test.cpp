@@ -64,6 +64,22 @@ TEST_F(TestPanel, ItsKeyHidesAndShowsItAtTheChosenTransparency) {
   EXPECT_TRUE(group().blocksPointer);
 }
 
+// A touch device has no key for it, so a tab beside the gauges shows and hides it.
+TEST_F(TestPanel, OnATouchDeviceItsTabShowsAndHidesIt) {
+  options.options["layout"] = "touch";
+  Begin(true);
+  const Button& tab = *panel()._Btn_开关;
+  Click(tab.object(), 0);
+  EXPECT_EQ(group().alpha, 0);
+  EXPECT_FALSE(group().blocksPointer);
+  Click(tab.object(), 0);
+  EXPECT_FLOAT_EQ(group().alpha, 0.7f);
+
+  options.options.erase("test-panel");
+  Begin(false);
+  EXPECT_FALSE(panel()._Btn_开关->object().Active());
+}
+
 TEST_F(TestPanel, EachSwitchSetsItsFlagAndShowsItInColour) {
   PlayerItemDataInfo save;
   save._解锁_四姐 = true;
