@@ -63,6 +63,8 @@ const Move kMoves[] = {
     {"chapter2/yellow_wind", "转身扫击_1", {5, 0}},
 
     {"chapter2/rat_crossbowman", "攻击", {9, 1}},
+    {"chapter2/rat_crossbowman_elite", "攻击", {9, 1}},
+    {"chapter2/bone_imp", "攻击", {9, 1}},
     {"chapter2/rat_captain", "攻击", {3, 0}},
     {"chapter2/raccoon_chamberlain", "突刺", {4, 0}},
     {"chapter2/raccoon_chamberlain", "二连击", {3, 0}},

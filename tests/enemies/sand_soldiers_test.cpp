@@ -1,6 +1,9 @@
 // What sets the soldiers of the sand country apart from the wolves they are modelled on.
 #include "enemies/chapter2/rat_captain.h"
 #include "engine/core/clock.h"
+#include "engine/physics/physics.h"
+#include "level/projectiles.h"
+#include "player/player_controller.h"
 #include "support/arena_fixture.h"
 #include "ui/widgets.h"
 
@@ -57,6 +60,23 @@ TEST_F(SandSoldiers, TheCrossbowmanLoosesThreeBoltsOnTheBeatAndNoMoreOnceStagger
   Stagger(*rat);
   RunFor(1.5f);
   EXPECT_EQ(Shots() - beforeStagger, 1) << "the bolts still to come are never loosed";
+}
+
+TEST_F(SandSoldiers, TheBoneImpLobsOneBoneAtWhereTheHeroStoodWhenItThrew) {
+  const auto imp = SpawnEnemy("chapter2/bone_imp", {9, 1});
+  Provoke(*imp, "攻击");
+  const double began = Clock::Now();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(FindInWorld<C_弹道_骨灵精>()); }, 1));
+  EXPECT_NEAR(Clock::Now() - began, 0.4, 0.03);
+  const auto bone = FindInWorld<C_弹道_骨灵精>();
+  const Vec2 aimedAt = hero()->object().Position();
+  PlaceHero({0, -3});
+  Step();
+  EXPECT_NEAR(bone->_RB2D->velocity.Normalized().y, (aimedAt - Vec2{9, 1}).Normalized().y, 0.02)
+      << "thrown at a spot, not after the hero";
+  const int shots = Shots();
+  ASSERT_TRUE(RunUntil([&] { return imp->_FSM.currStateName != 攻击; }, 3));
+  EXPECT_EQ(Shots(), shots) << "one bone an attack";
 }
 
 TEST_F(SandSoldiers, TheShieldTakesWholeBlowsFromTheFrontUntilItBreaks) {

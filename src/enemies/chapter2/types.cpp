@@ -14,6 +14,7 @@ void RegisterYellowWind();
 void RegisterYellowWindTornado();
 void RegisterRaccoonChamberlain();
 void RegisterTreasureCrab();
+void RegisterBoneImp();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
@@ -28,6 +29,7 @@ void RegisterChapter2() {
   RegisterYellowWindTornado();
   RegisterRaccoonChamberlain();
   RegisterTreasureCrab();
+  RegisterBoneImp();
 }
 
 }  // namespace piying

@@ -1,0 +1,51 @@
+// 骨灵精, the bone imp: the wolf archer's stance, but it lobs one bone at the spot where its target
+// stood when it threw.
+#include "enemy/archer.h"
+#include "engine/scene/registry.h"
+#include "game/audio_manager.h"
+#include "level/projectiles.h"
+
+namespace piying {
+namespace {
+
+constexpr float kThrowAfter = 0.4f;
+
+}  // namespace
+
+// Enters no state; it starts standing when its map shows it.
+class EnemyAI_骨灵精 final : public EnemyAI_狼弓手 {
+ public:
+  void Describe(Fields& f) override { f("_投射物Prefab", _投射物Prefab, kRequired); }
+  void Init() override;
+
+  Template<C_弹道_骨灵精> _投射物Prefab;
+};
+
+class EnemyState_骨灵精_攻击 final : public EnemyState_狼弓手_攻击 {
+ public:
+  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
+    _Mono_骨灵精 = &dynamic_cast<EnemyAI_骨灵精&>(*data._Mono);
+    return EnemyState_狼弓手_攻击::Init(data);
+  }
+
+  Ref<EnemyAI_骨灵精> _Mono_骨灵精;
+
+ protected:
+  Routine Cor_攻击控制() override {
+    co_await Wait(kThrowAfter);
+    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    _Mono_骨灵精->_投射物Prefab.InstantiateAt(Position())->F_Init(Target(), _Data->_Atk);
+  }
+};
+
+void EnemyAI_骨灵精::Init() {
+  if (!FirstInit()) return;
+  AddState<EnemyState_狼弓手_站立>(站立);
+  AddState<EnemyState_骨灵精_攻击>(攻击);
+  AddState<EnemyState_狼弓手_受击>(受击);
+  AddState<EnemyState_狼弓手_死亡>(死亡);
+}
+
+void RegisterBoneImp() { Registry::Add<EnemyAI_骨灵精>(); }
+
+}  // namespace piying
