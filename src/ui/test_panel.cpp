@@ -229,7 +229,8 @@ void UI_InGame_歪瓜::F_传送按钮部分() {
     Save()._Player等级 = level_;
     Save()._Player经验 = 0;
     Player_StateData& stats = *GameManager::Instance()->_PC()->_Data();
-    stats.F_初始化属性(true);
+    // As at the start of play, or he would keep the experience of the level he left.
+    stats.F_初始化属性(false);
     stats.F_触发所有事件();
   });
 }

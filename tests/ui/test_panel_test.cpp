@@ -204,6 +204,7 @@ TEST_F(TestPanel, TheLevelEditorKeepsToTheTable) {
   EXPECT_EQ(record()._Player等级, most);
   EXPECT_EQ(record()._Player经验, 0);
   EXPECT_EQ(hero()->_Data()->_Curr等级(), most);
+  EXPECT_EQ(hero()->_Data()->_Curr经验(), 0) << "none of the old level's experience";
 
   Type("0");
   Press(p._Btn_减号);
