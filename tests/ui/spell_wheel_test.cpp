@@ -113,6 +113,14 @@ TEST_F(SpellWheel, EachWayCastsItsSpellOnARealWolf) {
   Drag({0, 120});
   EXPECT_EQ(hero()->_FSM.currStateName, 聚形散气);
   EXPECT_TRUE(RunUntil([] { return !!FindInWorld<EnemyAI_猴子猴孙_聚形散气>(); }, 2));
+
+  // Out of hiding, and into the form.
+  RunFor(6);
+  Refill();
+  EXPECT_TRUE(RunUntil([] { return hero()->_Data()->_IsOk_化形(); }, 30));
+  ASSERT_TRUE(RunUntil([] { return hero()->_FSM.currStateName == 正常移动; }, 10));
+  Drag({120, 0});
+  EXPECT_EQ(hero()->_FSM.currStateName, 广智救我);
 }
 
 TEST_F(SpellWheel, TheRightTriggerOpensAndClosesItWithoutCasting) {
