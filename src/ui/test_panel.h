@@ -48,7 +48,7 @@ class UI_InGame_歪瓜 final : public Component {
   Ref<Button> _Button_喝假酒, _Button_经验加66, _Button_初始状态, _Btn_神秘按钮, _Btn_原地上香,
       _Btn_转送, _Button_重置技能, _Button_解锁四技, _Button_解锁精魄, _Button_恢复所有对话,
       _Button_删除所有对话, _Button_加时间, _Button_减时间, _Btn_减号, _Btn_加号, _Btn_确定等级;
-  // What the mystery button drops at the hero's feet; empty until there is one to drop.
+  // What the mystery button drops at the hero's feet: one of 黄风大圣's tornadoes.
   Template<Object> _Prefab_龙卷风;
   // Shows and hides the panel where there is no keyboard; it stays in sight while the panel is
   // hidden.

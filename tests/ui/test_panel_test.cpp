@@ -1,6 +1,7 @@
 // The developers' panel, used with the mouse and the keyboard as a tester would.
 #include "ui/test_panel.h"
 
+#include "enemies/chapter2/yellow_wind_tornado.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "game/game_manager.h"
@@ -147,6 +148,13 @@ TEST_F(TestPanel, ButtonsRewriteTheSave) {
   const int level = record()._Player等级;
   Press(p._Button_经验加66);
   EXPECT_TRUE(record()._Player等级 > level || record()._Player经验 == experience + 328);
+
+  Press(p._Btn_神秘按钮);
+  const auto tornado = FindInWorld<EnemyAI_黄风带圣_龙卷风>();
+  ASSERT_TRUE(tornado);
+  EXPECT_LT(Distance(tornado->object().Position(), hero()->object().Position()), 0.5f);
+  RunFor(1);
+  EXPECT_TRUE(tornado->object().Active()) << "it lives its own life";
 
   // One drink given, and drunk at once.
   hero()->_Data()->_Curr酒(0);
