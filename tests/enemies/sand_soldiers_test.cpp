@@ -1,4 +1,6 @@
 // What sets the soldiers of the sand country apart from the wolves they are modelled on.
+#include <set>
+
 #include "enemies/chapter2/rat_captain.h"
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
@@ -128,6 +130,28 @@ TEST_F(SandSoldiers, ACaptainWithoutAShieldHasThePlainBarAndNeverBlocks) {
   Face(*captain, true);
   Hit(*captain, 30, 0);
   EXPECT_EQ(data._Curr生命, data._MaxHP - 30);
+}
+
+TEST_F(SandSoldiers, TheBoneWarriorBashesOrChargesOnlyWhileItHasAShield) {
+  using Openings = std::set<std::string>;
+  const auto openingsOf = [&](EnemyAI_鼠校尉& warrior) {
+    Openings openings;
+    for (int attack = 0; attack < 60; ++attack) {
+      warrior.ChangeState(攻击);
+      openings.insert(std::string(warrior.Parts()._Ani->State()));
+    }
+    warrior.ChangeState(站立);
+    return openings;
+  };
+  const auto warrior = Captain(R"({"extends": "templates/enemies/chapter2/bone_warrior"})");
+  EXPECT_EQ(openingsOf(*warrior), (Openings{"攻击", "盾击", "开车"}));
+  warrior->_Data_鼠校尉()._Curr生命_盾 = 0;
+  EXPECT_EQ(openingsOf(*warrior), (Openings{"攻击"})) << "broken";
+
+  const auto bare = Captain(
+      R"({"extends": "templates/enemies/chapter2/bone_warrior", "EnemyAI_骨悚然": {"_有盾": false}})");
+  EXPECT_EQ(bare->_Data_鼠校尉()._Curr生命_盾, -100);
+  EXPECT_EQ(openingsOf(*bare), (Openings{"攻击"})) << "never had one";
 }
 
 }  // namespace

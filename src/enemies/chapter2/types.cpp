@@ -15,6 +15,7 @@ void RegisterYellowWindTornado();
 void RegisterRaccoonChamberlain();
 void RegisterTreasureCrab();
 void RegisterBoneImp();
+void RegisterBoneWarrior();
 
 void RegisterChapter2() {
   RegisterTigerVanguard();
@@ -30,6 +31,7 @@ void RegisterChapter2() {
   RegisterRaccoonChamberlain();
   RegisterTreasureCrab();
   RegisterBoneImp();
+  RegisterBoneWarrior();
 }
 
 }  // namespace piying

@@ -1,0 +1,87 @@
+// 骨悚然, the bone warrior: 鼠校尉's shield, and while it holds, a bash or a charge behind it as
+// often as a plain combination.
+#include "enemies/chapter2/rat_captain.h"
+#include "enemy/attack_state.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kShieldMoveChance = 0.6f, kBashChance = 0.5f;
+constexpr float kChargeWindUp = 0.48f, kChargeStride = 0.13f;
+constexpr int kChargeStrides = 5;
+constexpr float kStrikeSpeed = 25;
+constexpr float kSecondBlowChance = 0.33f;
+
+}  // namespace
+
+class EnemyAI_骨悚然 final : public EnemyAI_鼠校尉 {
+ public:
+  void Init() override;
+};
+
+class EnemyState_骨耸然_攻击 final : public AttackState {
+ public:
+  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
+    _Data_骨悚然 = dynamic_cast<Enemy_StateData_鼠校尉*>(&data);
+    return AttackState::Init(data);
+  }
+  void OnEnter() override {
+    _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
+    AttackState::OnEnter();
+  }
+  void F_攻击() override {
+    const bool shielded = _Data_骨悚然 && _Data_骨悚然->_Curr生命_盾 > 0;
+    if (shielded && Chance(kShieldMoveChance)) {
+      return Perform(Chance(kBashChance) ? Cor_盾击() : Cor_开车());
+    }
+    Perform(Cor_普通攻击());
+  }
+
+  Enemy_StateData_鼠校尉* _Data_骨悚然 = nullptr;
+
+ private:
+  Routine Cor_盾击() {
+    F_更新攻击方向();
+    Play("盾击");
+    co_await Wait(ClipLength("盾击"));
+    ChangeState(站立);
+  }
+  // Head down behind the shield, in five strides along one line.
+  Routine Cor_开车() {
+    _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
+    F_更新攻击方向();
+    Play("开车");
+    co_await Wait(kChargeWindUp);
+    for (int stride = 0; stride < kChargeStrides; ++stride) {
+      Dash(kStrikeSpeed);
+      co_await Wait(kChargeStride);
+    }
+    ChangeState(追击);
+  }
+  Routine Cor_普通攻击() {
+    F_更新攻击方向();
+    Play("攻击");
+    co_await Wait(0.2f);
+    Dash(kStrikeSpeed);
+    co_await Wait(0.55f);
+    if (Chance(kSecondBlowChance)) {
+      F_更新攻击方向();
+      Play("攻击_1");
+      co_await Wait(0.15f);
+      Dash(kStrikeSpeed);
+      co_await Wait(0.45f);
+    }
+    ChangeState(站立);
+  }
+};
+
+void EnemyAI_骨悚然::Init() {
+  if (!FirstInit()) return;
+  AddState<EnemyState_骨耸然_攻击>(攻击);
+  AddSwordsmanStates();
+}
+
+void RegisterBoneWarrior() { Registry::Add<EnemyAI_骨悚然>(); }
+
+}  // namespace piying
