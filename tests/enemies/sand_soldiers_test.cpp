@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "level/projectiles.h"
+#include "level/spirit_pickup.h"
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
 #include "ui/widgets.h"
@@ -62,6 +63,20 @@ TEST_F(SandSoldiers, TheCrossbowmanLoosesThreeBoltsOnTheBeatAndNoMoreOnceStagger
   Stagger(*rat);
   RunFor(1.5f);
   EXPECT_EQ(Shots() - beforeStagger, 1) << "the bolts still to come are never loosed";
+}
+
+TEST_F(SandSoldiers, TheCrossbowmanWhoCarriesSpiritTenOhSevenDropsItWhereHeFalls) {
+  const auto scene = Make(R"({"children": [
+    {"name": "精魄1007", "extends": "templates/level/spirit_pickup"},
+    {"name": "EnemyList", "children": [
+      {"extends": "templates/enemies/chapter2/rat_crossbowman_spirit", "position": [12, 1]}]}]})");
+  const auto rat = scene->GetInChildren<EnemyAI_Base>();
+  Ref<IEnemy>(rat)->F_显示();
+  Kill(*rat);
+  const auto spirit = scene->Find("精魄1007");
+  EXPECT_TRUE(spirit->Active());
+  EXPECT_EQ(spirit->Get<C_精魄>()->_解锁精魄ID, 1007);
+  EXPECT_EQ(spirit->Position(), (Vec2{12, 1}));
 }
 
 TEST_F(SandSoldiers, TheBoneImpLobsOneBoneAtWhereTheHeroStoodWhenItThrew) {
