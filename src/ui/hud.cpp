@@ -121,7 +121,7 @@ void UI_InGame_Main::OnStart() {
   WatchHero();
   // First, so that once the screen is open the same key closes it.
   MyInputManager::Instance()->_Key_Down_修行.Add(_UI_InGame_Main_修行,
-                                                &UI_InGame_Main_修行::F_打开修行面板);
+                                                 &UI_InGame_Main_修行::F_打开修行面板);
   if (const auto spirit = _GO_精魄->Get<CanvasGroup>(); spirit && Lunch::_关闭多余UI)
     spirit->alpha = 0;
 }
