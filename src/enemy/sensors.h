@@ -12,6 +12,8 @@ class C_AI_范围检测 : public Component {
   // Where the target is, or else where it was last known to be.
   virtual Vec2 _目标位置();
   void Clear();
+  // Its own note of the hero, which a spell that hides him does not clear.
+  bool HeroInside() const { return _范围内有玩家; }
 
  protected:
   void OnDisable() override { Clear(); }

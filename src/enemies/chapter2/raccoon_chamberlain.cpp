@@ -26,12 +26,7 @@ constexpr float kComboSpeed = 25, kThrustSpeed = 50;
 constexpr float kLastBlowOfThreeChance = 0.6f;
 
 // The sight sensor's own note of the hero, which a spell that hides him does not clear.
-bool SeesHero(const C_AI_范围检测& sensor) {
-  struct Reader : C_AI_范围检测 {
-    static bool HeroInside(const C_AI_范围检测& s) { return s.*(&Reader::_范围内有玩家); }
-  };
-  return Reader::HeroInside(sensor);
-}
+bool SeesHero(const C_AI_范围检测& sensor) { return sensor.HeroInside(); }
 
 EnemyAI_狸侍长& OwnerOf(Enemy_StateData_Base& data) {
   auto* owner = dynamic_cast<EnemyAI_狸侍长*>(data._Mono.Get());
