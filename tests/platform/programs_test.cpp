@@ -76,9 +76,15 @@ TEST(Programs, ShrinkAWindowThatTheScreenCannotHold) {
     options.insert(options.begin(), Program("piying"));
     Process& game = display.Run(options);
     EXPECT_TRUE(Eventually([&] { return PixelAt(display.Screen(), {512, 288}) != 0; }));
-    // The title's animation settles.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Past the loading bar, however slowly this machine runs, the title's animation settles.
     Bitmap screen = display.Screen();
+    EXPECT_TRUE(Eventually([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      Bitmap later = display.Screen();
+      const bool settled = Difference(screen, later) < 0.02f;
+      screen = std::move(later);
+      return settled;
+    }));
     EXPECT_EQ(game.Quit(), 0);
     return screen;
   };
