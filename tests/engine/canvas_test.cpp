@@ -113,6 +113,14 @@ TEST_F(CanvasTest, ArrowsSkipWhatIsLockedAndWorkASlider) {
   EXPECT_FLOAT_EQ(At("menu/volume").Get<Slider>()->Amount(), 0.1f);
   RunFor(2);
   EXPECT_EQ(At("menu/volume").Get<Slider>()->Amount(), 1);
+  Release("keyboard/right");
+
+  // Two quick taps: the second comes down before any frame has seen the first let go.
+  engine->Post(ControlEvent{"keyboard/left", 1});
+  engine->Post(ControlEvent{"keyboard/left", 0});
+  Step();
+  Tap("keyboard/left");
+  EXPECT_FLOAT_EQ(At("menu/volume").Get<Slider>()->Amount(), 0.8f) << "the second tap was lost";
 }
 
 TEST_F(CanvasTest, ThePressThatOpensAScreenDoesNotPressItsButton) {

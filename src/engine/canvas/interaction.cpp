@@ -135,6 +135,10 @@ void Navigate(Vec2 direction) {
   if (best) Interface::Select(best);
 }
 
+constexpr const char* kArrows[] = {"keyboard/right",  "keyboard/left",      "keyboard/up",
+                                   "keyboard/down",   "gamepad/dpad/right", "gamepad/dpad/left",
+                                   "gamepad/dpad/up", "gamepad/dpad/down"};
+
 Vec2 WantedDirection() {
   const auto key = [](const char* name) {
     return Controls::Held(name) || Controls::PressedThisFrame(name) ? 1.f : 0.f;
@@ -146,6 +150,12 @@ Vec2 WantedDirection() {
                          key("gamepad/dpad/up") - key("gamepad/dpad/down")};
   if (push.Length() < kStickPushed) return {};
   return (std::abs(push.x) > std::abs(push.y) ? Vec2{push.x, 0} : Vec2{0, push.y}).Normalized();
+}
+
+// A second tap of the same arrow may come before any frame has seen the first let go.
+bool ArrowPressedThisFrame() {
+  return std::ranges::any_of(kArrows,
+                             [](const char* name) { return Controls::PressedThisFrame(name); });
 }
 
 }  // namespace
@@ -194,7 +204,8 @@ void phases::ApplyToCanvas(const DeviceEvent& event) {
 
 void phases::NavigateCanvas() {
   const Vec2 direction = WantedDirection();
-  const bool fresh = std::exchange(state->heldDirection, direction) != direction;
+  const bool fresh =
+      std::exchange(state->heldDirection, direction) != direction || ArrowPressedThisFrame();
   if (direction == Vec2{} || (!fresh && Clock::UnscaledNow() < state->repeatAt)) return;
   state->repeatAt = Clock::UnscaledNow() + (fresh ? kFirstRepeat : kNextRepeat);
   Navigate(direction);
