@@ -32,7 +32,7 @@ TEST_F(Roads, EveryExitCanBeWalkedIntoOnceNothingLocksIt) {
                         : way.x > 0             ? "keyboard/d"
                                                 : "keyboard/a";
       Press(key);
-      EXPECT_TRUE(RunUntil([&] { return map()->_MapID() == next; }, 5))
+      EXPECT_TRUE(RunUntil([&] { return map() && map()->_MapID() == next; }, 5))
           << "map " << row._MapID << ", exit " << point;
       Release(key);
       WaitForPlay();
