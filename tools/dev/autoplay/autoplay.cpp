@@ -8,6 +8,7 @@
 #include "dev/autoplay/navigator.h"
 #include "dev/autoplay/trainer.h"
 #include "dev/commands.h"
+#include "enemies/chapter2/treasure_crab.h"
 #include "enemy/boss.h"
 #include "engine/core/clock.h"
 #include "engine/services/host.h"
@@ -17,12 +18,15 @@
 #include "game/map_manager.h"
 #include "level/boss_cloud.h"
 #include "level/dialogue_trigger.h"
+#include "level/gates.h"
+#include "level/landlord.h"
 #include "level/shrine.h"
 #include "level/teleport_zone.h"
 #include "platform/raster.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "player/player_parts.h"
+#include "ui/widgets.h"
 
 namespace piying::dev {
 namespace {
@@ -31,7 +35,7 @@ struct Chapter {
   Enum_Enemy lastBoss;
   int lastMap;
 };
-constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111}};
+constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111}, {Enum_Enemy::黄风大圣, 214}};
 
 // Nearer enemies are fought before anything else is seen to.
 constexpr float kPersonalSpace = 9;
@@ -77,6 +81,10 @@ class Autoplayer {
     if (hero_) {
       map_ = MapManager::Instance()->_Last_MapC;
       KeepScore();
+      if (std::string errands = Errands(); std::exchange(errands_, errands) != errands) {
+        finished_.clear();
+        if (atlas_) atlas_->Reopen();
+      }
     }
     if (hero_ && map_ && trainer_.Train(Calm())) {
       // The levelling screen has this frame.
@@ -101,6 +109,7 @@ class Autoplayer {
     const bool pressed =
         !foes.empty() && Distance(Here(), foes.front()->object().Position()) < kPersonalSpace;
     if (pressed && fighter_.Cast(*hero_, foes)) return;
+    if (pressed && OpenDisguise(*foes.front())) return;
     if (pressed && Fight(foes.front()->object())) return;
     if (Pray()) return;
     if (!finished_.contains(map_->_MapID())) {
@@ -130,6 +139,15 @@ class Autoplayer {
                inside = area.Grown(-0.4f * std::min(area.size.x, area.size.y));
     return WalkTo({Clamp(Here().x, inside.min.x, inside.Max().x),
                    Clamp(Here().y, inside.min.y, inside.Max().y)});
+  }
+
+  // A crab that looks like a chest takes no blows until it is opened.
+  bool OpenDisguise(EnemyAI_Base& foe) {
+    const auto crab = Ref<EnemyAI_Base>(&foe).As<EnemyAI_宝箱蟹>();
+    const auto& prompt = crab ? crab->_ItemUI_交互键.prompt() : nullptr;
+    if (!prompt || !prompt->_可见性()) return false;
+    if (hero_->_Is_正常移动()) hands_.Tap("rightTrigger");
+    return true;
   }
 
   bool Fight(const Object& target) {
@@ -163,15 +181,32 @@ class Autoplayer {
     return std::ranges::any_of(errands, [&](const Ref<Component>& thing) {
       if (const auto usable = thing.As<Usable>()) return Use(*usable);
       if (thing.As<C_对话>()) return WalkInto(thing->object());
+      if (const auto landlord = thing.As<C_对话_猪员外>())
+        return Visit(*landlord->_Co_触发, *thing);
+      if (const auto cellar = thing.As<C_卧虎寺_血池地窖>())
+        return Visit(*cellar->_Co2D_地窖开关, *thing);
       const auto& struck = hero_->_Data()->_Mono组件->_C_攻击判断->_Hsah_本次受击人员;
       if (std::ranges::count(struck, thing.As<IBeAttack>()) > 0) done_.insert(KeyOf(*thing));
       return Fight(thing->object());
     });
   }
 
+  // Into a trigger that someone is waiting at; once for each stage of the errands.
+  bool Visit(const Collider& trigger, const Component& errand) {
+    if (!BoundsOf(trigger).Contains(Here())) return WalkTo(BoundsOf(trigger).Center());
+    done_.insert(KeyOf(errand) + Errands());
+    return true;
+  }
+
   bool IsErrand(const Ref<Component>& thing) const {
     if (const auto talk = thing.As<C_对话>())
       return !talk->_已触发对话 && !thing->object().GetInParents<C_传送区域_筋斗云_Boss>();
+    if (const auto landlord = thing.As<C_对话_猪员外>()) {
+      return landlord->_Co_触发 && landlord->_Co_触发->Running() &&
+             !done_.contains(KeyOf(*thing) + Errands());
+    }
+    if (const auto cellar = thing.As<C_卧虎寺_血池地窖>())
+      return cellar->_Co2D_地窖开关 && cellar->_Co2D_地窖开关->Running();
     const bool usable = thing.As<Usable>() && !thing.As<C_土地庙>();
     const bool breakable = thing->object().layer == kNeutralLayer && thing.As<IBeAttack>();
     return (usable || breakable) && !done_.contains(KeyOf(*thing));
@@ -251,6 +286,14 @@ class Autoplayer {
     return Format("{} {} {:.0f} {:.0f}", map_->_MapID(), thing.object().name, at.x, at.y);
   }
 
+  // What the quests and gates of the chapter wait for. When it changes, every map may have
+  // something new to do.
+  static std::string Errands() {
+    const PlayerItemDataInfo& save = MyDataManager::Instance()->_Data_SL();
+    return Format("{}{}{}{}{}", save._猪员外_阶段, save._获得醒酒石, save._获得金片,
+                  save._获得石之厉, save._地窖入口已开启);
+  }
+
   Engine& engine_;
   const AutoplayOptions& options_;
   Hands hands_;
@@ -263,6 +306,7 @@ class Autoplayer {
   Ref<MapController> map_;
   std::set<int> finished_;
   std::set<std::string> done_;
+  std::string errands_;
   std::map<Enum_Enemy, Bout> bouts_;
   double progressAt_ = 0;
   int deaths_ = 0;
