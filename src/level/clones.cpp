@@ -191,7 +191,9 @@ std::unique_ptr<Enemy_StateData_Base> EnemyAI_猴子猴孙::MakeData() {
 }
 
 void EnemyAI_猴子猴孙::Init() {
-  if (!FirstInit()) return;
+  // A clone says so louder than other enemies.
+  if (_已经进入初始化) return Log::Error("{0}>>已经初始化！", object().name);
+  FirstInit();
   EventArgs_切换地图_开始::Subscribe(this, &EnemyAI_猴子猴孙::F_On_Event_切换地图);
   Data().F_重置死亡状态();
   AddState<EnemyState_猴子猴孙_站立>(站立);

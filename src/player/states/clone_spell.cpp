@@ -50,7 +50,8 @@ class PlayerState_身外身法 final : public Player_StateBase {
       const int first =
           (_Data->_朝向右边 ? 0 : 180) - count * apart / 2 + (count % 2 ? 0 : apart / 2);
       const auto& levels = MyDataManager::Instance()->_SOData_PlayerOther->_List_猴子猴孙等级;
-      const int level = std::clamp(RoundToInt(Bonus(kLevelBonus)), 0, int(levels.size()) - 1);
+      const int level =
+          std::clamp(RoundToInt(Bonus(kLevelBonus)), 0, std::max(int(levels.size()) - 1, 0));
       const float lifetime = _Data_Player_技能._持续时间 + Bonus(kLongerBonus);
       const Vec2 at = Position();
       for (int i = 0; i < count; ++i) {
@@ -65,7 +66,7 @@ class PlayerState_身外身法 final : public Player_StateBase {
           clone->object().SetLocalScale({-s, s});
           clone->Data()._朝向右边 = false;
         }
-        clone->F_绑定玩家(_Mono, lifetime, levels[level]);
+        clone->F_绑定玩家(_Mono, lifetime, levels.at(level));
       }
     }
     EventArgs_玩家释放身外身法::Trigger(clones);

@@ -475,9 +475,9 @@ void PlayerState_广智救我::OnEnter() {
   Form().object().SetActive(true);
   FormAnimator().Play("站立");
 
-  _Curr生命(_mCurr生命);
-  _Curr神力(_mCurr神力);
-  _Curr蓄力(_mCurr蓄力);
+  EventArgs_Player_化形_生命_Change::Trigger(_mCurr生命, 1, _mMax生命);
+  EventArgs_Player_化形_神力_Change::Trigger(_mCurr神力, 1, _mMax神力);
+  EventArgs_Player_化形_蓄力_Change::Trigger(_mCurr蓄力, 1, _mMax蓄力);
 
   AudioManager::Instance()->F_Play_SFX_玩家_变身广智();
   AudioManager::Instance()->F_Play_BGM_广智BGM();

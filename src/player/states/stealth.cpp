@@ -35,6 +35,8 @@ class PlayerState_聚形散气_Base : public IState {
   void OnEnter() override {}
   void OnUpdate() override {}
   void OnExit() override {}
+  // Stealth ends on the state's own timer; no mode waits for this.
+  virtual void F_聚型散气_时间结束() {}
   virtual void F_喝酒() {}
   virtual void F_翻滚() {}
   virtual void F_跳跃Down() {}
@@ -243,7 +245,7 @@ class PlayerState_聚形散气_蓄力 final : public PlayerState_聚形散气_Ba
     owner().ShowChargeGlow(true);
     const bool sprints = Bonus(kSprintBonus) > 0.1f;
     _当前移动速度 = sprints ? _移动速度_疾奔 : _移动速度_正常;
-    Log::Info(sprints ? "蓄力>>疾奔>>{0}" : "蓄力>>正常>>{0}", _当前移动速度);
+    Log::Error(sprints ? "蓄力>>疾奔>>{0}" : "蓄力>>正常>>{0}", _当前移动速度);
     _Is释放蓄力 = false;
     _Timer = 0.4f;
     data()._能保留豆子 = false;
