@@ -48,6 +48,8 @@ struct AutoplayOptions {
   int lastChapter = 1;
   bool cheats = false;
   std::string shots;  // a folder
+  // Where to write the save once the hero has prayed at the first shrine after the last chapter.
+  std::string save;
 };
 int ChapterCount();
 // Prints a line for each boss it beats.

@@ -112,13 +112,17 @@ int main(int argc, char** argv) {
     command = [&](Engine&) { dev::MakeSheet(sheet); };
   });
 
-  dev::AutoplayOptions autoplay{.lastChapter = dev::ChapterCount(), .shots = {}};
+  dev::AutoplayOptions autoplay{.lastChapter = dev::ChapterCount(), .shots = {}, .save = {}};
   CLI::App* autoplayCommand = app.add_subcommand("autoplay", "Play the game from its title screen");
   autoplayCommand->add_option("--through-chapter", autoplay.lastChapter, "Stop after this chapter")
       ->check(CLI::Range(1, dev::ChapterCount()));
   autoplayCommand->add_flag("--cheats", autoplay.cheats, "Take no damage, and deal much more");
   autoplayCommand->add_option("--shots", autoplay.shots, "Write a picture here every two seconds")
       ->type_name("DIR");
+  autoplayCommand
+      ->add_option("--save", autoplay.save,
+                   "Go on to the next chapter's shrine, pray there, and write the save here")
+      ->type_name("FILE");
   autoplayCommand->callback(
       [&] { command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); }; });
 

@@ -1,6 +1,7 @@
 // Plays the game from its title screen. It decides afresh in every frame from what it can see, so
 // deaths, teleports and dialogues need no handling of their own.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <span>
 
@@ -58,6 +59,7 @@ class Autoplayer {
       chapter_ = &chapter;
       while (!hero_ || !Beaten(chapter.lastBoss)) Frame();
     }
+    if (!options_.save.empty()) SaveAtTheNextShrine();
     KeepScore();
     std::cout << Format("finished in {:.0f} s of play, with {} deaths\n", Clock::UnscaledNow(),
                         deaths_);
@@ -123,6 +125,18 @@ class Autoplayer {
       progressAt_ = Clock::UnscaledNow();
     }
     Travel();
+  }
+
+  // The boss's cloud takes him there; a save prepared for starting a chapter is written.
+  void SaveAtTheNextShrine() {
+    const int chapter = chapter_->lastMap / 100 + 1;
+    const PlayerItemDataInfo& save = MyDataManager::Instance()->_Data_SL();
+    homeward_ = true;
+    while (!hero_ || !map_ || map_->_MapID() / 100 != chapter || save._上香地图ID != map_->_MapID())
+      Frame();
+    std::ofstream file(options_.save);
+    file << ToJson(MyDataManager::Instance()->_Data_SL()) << "\n";
+    if (!file.flush()) throw std::runtime_error("cannot write " + options_.save);
   }
 
   // All of these return false when there is nothing to do, or no way to do it.
@@ -222,7 +236,7 @@ class Autoplayer {
       next = firstStep;
       if (id != chapter_->lastMap) break;
     }
-    if (!next) {
+    if (!next || homeward_) {
       const auto cloud = map_->object().GetInChildren<C_传送区域_筋斗云_Boss>();
       if (cloud) WalkInto(cloud->object());
       return;
@@ -307,6 +321,8 @@ class Autoplayer {
   std::set<int> finished_;
   std::set<std::string> done_;
   std::string errands_;
+  // The chapter is over: to the boss's cloud.
+  bool homeward_ = false;
   std::map<Enum_Enemy, Bout> bouts_;
   double progressAt_ = 0;
   int deaths_ = 0;
