@@ -4,10 +4,12 @@
 #include "enemies/chapter2/sand_king.h"
 #include "enemies/chapter2/stone_children.h"
 #include "engine/physics/physics.h"
+#include "game/camera_controller.h"
 #include "game/layers.h"
 #include "game/map_controller.h"
 #include "level/chest.h"
 #include "level/spirit_pickup.h"
+#include "level/teleport_zone.h"
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
 #include "ui/ui_manager.h"
@@ -113,6 +115,32 @@ TEST_F(SandKingdomMaps, TheArenaBringsFatherAndSonWithTheirBarsStackedAndThePill
   EXPECT_TRUE(pillar->_Is死亡);
   EXPECT_TRUE(king->_在地面());
   EXPECT_EQ(king->Parts()._Ani->State(), "眩晕");
+}
+
+// The kingdom's road, and the side gate to the cave, stay open while the pair lives; once the hero
+// is in the arena its walls shut him in with them, and the view with him.
+TEST_F(SandKingdomMaps, TheRoadStaysOpenButTheArenaShutsBehindTheHero) {
+  Visit(kSandKingdom);
+  ASSERT_TRUE(Boss(Enum_Enemy::沙二郎));
+  for (const auto& zone : map()->_List_传送区域) {
+    if (zone->_Next_MapID != 209) EXPECT_FALSE(zone->_已上锁) << zone->_Next_MapID;
+  }
+
+  const auto camera = CameraController::Instance();
+  const float wholeMap = camera->_CameraMinX;
+  const Ref<Object> wall = map()->object().Find("上香点/Arena/LeftWall");
+  ASSERT_TRUE(wall);
+  const float wallX = wall->Position().x;
+  PlaceHero({wallX - 3, -4});
+  Step(2);
+  Press("keyboard/d");
+  RunFor(1.5f);
+  Release("keyboard/d");
+  EXPECT_GT(camera->_CameraMinX, wholeMap);
+  Press("keyboard/a");
+  RunFor(2);
+  Release("keyboard/a");
+  EXPECT_GT(hero()->object().Position().x, wallX);
 }
 
 TEST_F(SandKingdomMaps, ShaErlangLeavesHisSpiritWhereHeFellAndItCanBeAbsorbed) {
