@@ -13,6 +13,7 @@ TEST_F(Roads, EveryExitCanBeWalkedIntoOnceNothingLocksIt) {
   save._周目 = 3;
   save._钟1.assign(3, true);
   save._获得石之厉 = save._地窖入口已开启 = true;
+  save._猪员外_阶段 = 4;
   for (const auto enemy : MembersOf<Enum_Enemy>())
     save._List_Boss已击败.push_back(static_cast<int>(enemy));
   for (const auto dialogue : MembersOf<Enum_对话>())
