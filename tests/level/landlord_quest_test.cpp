@@ -11,6 +11,7 @@
 namespace piying {
 namespace {
 
+constexpr int kSoberingStone = 1001;
 constexpr int kManor = 210, kGoldenKingdom = 211, kBeetleHall = 212;
 constexpr int kFirstWord = 2008, kAskForStone = 2007, kAtHome = 2009, kWarning = 2010,
               kSobered = 2015;
@@ -70,6 +71,15 @@ class LandlordQuest : public GameTest {
 
   float HeroX() const { return hero()->object().Position().x; }
 
+  // As from its chest, whose toast waits for a key.
+  void TakeTheStone() {
+    game()->F_开箱(kSoberingStone);
+    RunFor(2.5f);
+    Tap("keyboard/e");
+    WaitForPlay();
+    EXPECT_TRUE(record()._获得醒酒石);
+  }
+
   // Past the gate, the landlord's warning, and on through exit [1] to the beetle.
   void ThroughTheGate() {
     EXPECT_EQ(WalkIntoDialogue("keyboard/d"), kWarning);
@@ -113,8 +123,8 @@ TEST_F(LandlordQuest, WithoutTheStoneHeSendsTheHeroToHisManorFirst) {
   Visit(kManor, 1);
   EXPECT_FALSE(LandlordShown());
 
-  // The stone from its chest; the autosave keeps the stage, and the game is loaded again.
-  record()._获得醒酒石 = true;
+  // The stone at last; the autosave keeps it and the stage, and the game is loaded again.
+  TakeTheStone();
   WaitUntil("the autosave", [] {
     const auto stored = StoredRecord();
     return stored._猪员外_阶段 == 3 && stored._获得醒酒石;
@@ -142,7 +152,7 @@ TEST_F(LandlordQuest, WithoutTheStoneHeSendsTheHeroToHisManorFirst) {
 }
 
 TEST_F(LandlordQuest, WithTheStoneAlreadyFoundTheFirstMeetingOpensTheGate) {
-  record()._获得醒酒石 = true;
+  TakeTheStone();
   Visit(kGoldenKingdom, 0);
   EXPECT_EQ(WalkIntoDialogue("keyboard/d"), kFirstWord);
   EXPECT_EQ(WalkIntoDialogue("keyboard/d"), kSobered);
