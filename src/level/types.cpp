@@ -14,6 +14,7 @@
 #include "level/landlord.h"
 #include "level/meditation_point.h"
 #include "level/projectiles.h"
+#include "level/sand_slide.h"
 #include "level/scenery.h"
 #include "level/shrine.h"
 #include "level/spirit_pickup.h"
@@ -42,6 +43,7 @@ void RegisterLevelTypes() {
   Registry::Add<C_烟花, C_烟花_控制器>();
   Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
   Registry::Add<C_金铙, C_解锁四妹, C_策反Test, C_出租云>();
+  Registry::Add<C_划沙器, C_滑沙_障碍物>();
 }
 
 }  // namespace piying

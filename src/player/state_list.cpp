@@ -40,6 +40,7 @@ void PlayerController::F_初始化状态() {
   Add<精魄>(*this);
   Add<AK>(*this);
   Add<出租云>(*this);
+  Add<划沙>(*this);
 }
 
 }  // namespace piying
