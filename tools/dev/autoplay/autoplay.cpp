@@ -7,6 +7,7 @@
 
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/slider.h"
 #include "dev/autoplay/trainer.h"
 #include "dev/commands.h"
 #include "enemies/chapter2/treasure_crab.h"
@@ -104,6 +105,7 @@ class Autoplayer {
   }
 
   void Decide() {
+    if (slider_.Ride(*hero_)) return;
     const auto foes = Fighter::Foes(Here());
     // A spell half cast is finished before anything else.
     if (fighter_.Chording() && fighter_.Cast(*hero_, foes)) return;
@@ -245,7 +247,8 @@ class Autoplayer {
       return zone->_Next_MapID == *next && zone->Running() &&
              (!zone->_已上锁 || zone->_已上锁_解锁) && WalkInto(zone->object());
     });
-    if (!underway) atlas_->Shut(here, *next);
+    // A way on below a sand slide is reached down the slide.
+    if (!underway && !slider_.Board(map_->object(), Here())) atlas_->Shut(here, *next);
   }
 
   void KeepScore() {
@@ -313,6 +316,7 @@ class Autoplayer {
   Hands hands_;
   Fighter fighter_{hands_};
   Trainer trainer_{hands_};
+  Slider slider_{hands_};
   std::optional<Atlas> atlas_;
 
   const Chapter* chapter_ = nullptr;
