@@ -174,5 +174,28 @@ TEST_F(LandlordQuest, WithTheStoneAlreadyFoundTheFirstMeetingOpensTheGate) {
   EXPECT_EQ(stages.back(), 4);
 }
 
+// A new cycle starts the quest again, but every line of it has been heard: his first word stays
+// silent, so he never goes home, and the stone must still open his gate.
+TEST_F(LandlordQuest, InALaterCycleTheStoneStillOpensTheGate) {
+  PlayerItemDataInfo save;
+  for (const int id : {kFirstWord, kAskForStone, kAtHome, kWarning, kSobered})
+    save._List_对话类型_ID_已完成.push_back(id);
+  save._猪员外_阶段 = 4;
+  save.F_重置数据_再入轮回();
+  StartGame(save);
+  GameManager::_免疫伤害 = true;
+
+  Visit(kGoldenKingdom, 0);
+  EXPECT_EQ(WalkIntoDialogue("keyboard/d"), kAskForStone);
+  TakeTheStone();
+  Press("keyboard/a");
+  Run(1);
+  Release("keyboard/a");
+  EXPECT_EQ(WalkIntoDialogue("keyboard/d"), kSobered);
+  Run(0.6f);
+  EXPECT_FALSE(GateLeaf()->Active());
+  EXPECT_EQ(stages, (std::vector<int>{1, 4}));
+}
+
 }  // namespace
 }  // namespace piying
