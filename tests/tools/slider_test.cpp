@@ -35,7 +35,7 @@ TEST_F(SliderKit, BoardsTheSlideAndRidesItToTheFootOnItsFeet) {
   GameManager::_免疫伤害 = true;  // the soldiers on the plateau are not the point here
   PlaceHero({50, -4});
   bool slid = false, crashed = false;
-  const Vec2 foot{322, -53.5f};
+  const Vec2 foot{316, -53.5f};
   for (int frame = 0; frame < 60 * 90 && here().x < foot.x + 1; ++frame) {
     Frame();
     slid |= state() == 划沙;

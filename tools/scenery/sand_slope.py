@@ -15,14 +15,15 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 # Crests and hollows, in world units, from the lip of the plateau to the foot. The sand between two
 # of them runs as half a wave, so every one is level.
 TURNS = [(62.5, 0.3), (102, -19), (114, -16), (140, -27), (152, -24.5), (178, -34), (190, -31.5),
-         (216, -40), (228, -38), (300, -53.5), (322, -53.5)]
+         (216, -40), (228, -38), (300, -53.5), (316, -53.5)]
 COLUMN = 16                   # width of one picture of the face
 GRID = 16                     # the sand below repeats in squares this size
-FIRST_COLUMN, LAST_COLUMN = 60, 300
+FIRST_COLUMN, LAST_COLUMN = 60, 316
 # The deep sand reaches under the plateau, the face and the floor at the foot, each below the ground
 # strip there, so that it never hides a floor.
 BODY_LEFT, BODY_RIGHT, BODY_BOTTOM = -4, 396, -96
 PLATEAU_BELOW, FOOT_BELOW = -15, -66
+PLATEAU_FRONT, FOOT_FRONT = -7.5, -58.5
 STEP = 0.5                    # between points of the chain
 
 OUTLINE = "#33201a"
@@ -32,7 +33,8 @@ BODY = "#c48a4a"
 
 def height(x):
     if x <= TURNS[0][0]:
-        return TURNS[0][1]
+        # The lip rounds over towards the plateau.
+        return TURNS[0][1] - 1.3 * ((TURNS[0][0] - x) / 2.7) ** 2
     for (x0, y0), (x1, y1) in zip(TURNS, TURNS[1:]):
         if x <= x1:
             t = (x - x0) / (x1 - x0)
@@ -81,6 +83,12 @@ def face(x0, rng):
         parts.append(f'<ellipse cx="{px(x, y).split()[0]}" cy="{px(x, y).split()[1]}" rx="{fmt(r * 1.5)}" ry="{fmt(r)}" '
                      f'fill="#a86a3a" stroke="{OUTLINE}" stroke-width="3"/>')
     crest = " L".join(px(x, height(x)) for x in xs)
+    if x0 == FIRST_COLUMN:
+        # The flank that rises from the plateau's floor.
+        crest = f"{px(xs[0], PLATEAU_FRONT)} L{crest}"
+    if x0 + COLUMN == LAST_COLUMN:
+        # And the one that drops to the floor at the foot, too deep to climb.
+        crest = f"{crest} L{px(xs[-1], FOOT_FRONT)}"
     parts.append(f'<path fill="none" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round" d="M{crest}"/>')
     parts.append("</svg>")
     return "\n".join(parts) + "\n", floor, top
