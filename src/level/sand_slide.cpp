@@ -22,17 +22,19 @@ void C_划沙器::OnStart() {
   _出口->_Exit.Add(this, &C_划沙器::F_离开);
 }
 
+// A hero who is dying, flung into the trigger by the blow, is left to die where he lands.
 void C_划沙器::F_进入(Collider& other) {
   const auto hero = other.object().Get<PlayerController>();
-  if (!hero) return;
+  if (!hero || hero->F_玩家已经死亡()) return;
   hero->F_SetPos(_Tsf_Start->Position());
   hero->F_进入滑沙场地();
   EventArgs_特殊场景::Trigger(滑沙, true);
 }
 
+// Only a hero on the slide is let off it: a map hidden round him also makes him leave.
 void C_划沙器::F_离开(Collider& other) {
   const auto hero = other.object().Get<PlayerController>();
-  if (!hero) return;
+  if (!hero || hero->_当前状态 != Player_StateName_Type::划沙) return;
   hero->F_离开滑沙场地();
   EventArgs_特殊场景::Trigger(滑沙, false);
 }

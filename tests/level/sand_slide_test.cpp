@@ -94,6 +94,18 @@ TEST_F(SlideTriggers, EachEntryPutsTheHeroAtTheTopAndSaysSo) {
   StandAt({70, -4});
   EXPECT_EQ(state(), 翻滚);
   EXPECT_EQ(announced, (std::vector<bool>{true, true, false}));
+
+  // Off the slide, leaving the foot again changes nothing.
+  StandAt({60, -4});
+  StandAt({70, -4});
+  EXPECT_EQ(announced.size(), 3u);
+}
+
+TEST_F(SlideTriggers, ADyingHeroThrownIntoTheTopIsLeftToDie) {
+  hero()->F_杀死玩家();
+  StandAt({0, -4});
+  EXPECT_EQ(state(), 死亡);
+  EXPECT_TRUE(announced.empty());
 }
 
 }  // namespace

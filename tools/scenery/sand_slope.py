@@ -27,8 +27,9 @@ PLATEAU_FRONT, FOOT_FRONT = -7.5, -58.5
 STEP = 0.5                    # between points of the chain
 
 OUTLINE = "#33201a"
-BANDS = [(0, "#f4dca4"), (1.1, "#e8c07e"), (2.6, "#daa862"), (4.6, "#cc9452")]
 BODY = "#c48a4a"
+# The last band is the deep sand itself, so that the face runs into it without a seam.
+BANDS = [(0, "#f4dca4"), (1.1, "#e8c07e"), (2.6, "#daa862"), (4.6, BODY)]
 
 
 def height(x):
