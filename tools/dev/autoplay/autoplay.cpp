@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <ranges>
 #include <span>
 
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
 #include "dev/autoplay/slider.h"
+#include "dev/autoplay/taxi.h"
 #include "dev/autoplay/trainer.h"
 #include "dev/commands.h"
 #include "enemies/chapter2/treasure_crab.h"
@@ -43,6 +45,8 @@ constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111}, {Enum_Enemy::�
 constexpr float kPersonalSpace = 9;
 constexpr int kFramesBetweenMenuPresses = 20, kFramesBetweenShots = 120;
 constexpr double kPatienceSeconds = 1200;
+constexpr int kFramesWithoutNearing = 600;
+constexpr double kSecondsForAFallenBoss = 5;
 
 bool Beaten(Enum_Enemy boss) {
   return MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(boss));
@@ -86,11 +90,15 @@ class Autoplayer {
       KeepScore();
       if (std::string errands = Errands(); std::exchange(errands_, errands) != errands) {
         finished_.clear();
+        ridden_.clear();
         if (atlas_) atlas_->Reopen();
       }
     }
+    if (ride_ && map_ && map_->_MapID() == *ride_) ride_.reset();
     if (hero_ && map_ && trainer_.Train(Calm())) {
       // The levelling screen has this frame.
+    } else if (hero_ && map_ && ride_ && taxi_.Ride(*hero_, *ride_)) {
+      // So has the taxi.
     } else if (hero_ && map_ && hero_->_能否操作()) {
       Decide();
     } else if (Clock::Frame() % kFramesBetweenMenuPresses == 0) {
@@ -120,9 +128,14 @@ class Autoplayer {
       if (RunErrand() ||
           std::ranges::any_of(foes, [&](const auto& foe) { return Fight(foe->object()); }))
         return;
-      // A fallen boss has yet to drop its chest and open the way.
-      if (FindInWorld<EnemyAI_Boss>()) return;
+      // A fallen boss has yet to drop its chest and open the way; one who stays where she fell
+      // has done so in a while.
+      if (BossAlive()) bossAliveAt_ = Clock::UnscaledNow();
+      if (FindInWorld<EnemyAI_Boss>() &&
+          Clock::UnscaledNow() - bossAliveAt_ < kSecondsForAFallenBoss)
+        return;
       finished_.insert(map_->_MapID());
+      ridden_.clear();
       if (atlas_) atlas_->Reopen();
       progressAt_ = Clock::UnscaledNow();
     }
@@ -224,31 +237,76 @@ class Autoplayer {
     if (const auto cellar = thing.As<C_卧虎寺_血池地窖>())
       return cellar->_Co2D_地窖开关 && cellar->_Co2D_地窖开关->Running();
     const bool usable = thing.As<Usable>() && !thing.As<C_土地庙>();
-    const bool breakable = thing->object().layer == kNeutralLayer && thing.As<IBeAttack>();
+    // What is already broken has nothing left for a blow to meet.
+    const auto colliders = thing->object().GetAllInChildren<Collider>();
+    const bool breakable = thing->object().layer == kNeutralLayer && thing.As<IBeAttack>() &&
+                           std::ranges::any_of(colliders, &Collider::Running);
     return (usable || breakable) && !done_.contains(KeyOf(*thing));
   }
 
   // To the first map of the chapter that is not finished; the last boss's comes last.
   void Travel() {
-    if (!atlas_) atlas_.emplace();
+    if (!atlas_) roads_ = atlas_.emplace();
     const int here = map_->_MapID();
     std::optional<int> next;
+    bool onlyTheLast = false;
     for (const auto& [id, firstStep] : atlas_->FirstSteps(here)) {
-      if (finished_.contains(id) || id / 100 != chapter_->lastMap / 100) continue;
+      if (!Unfinished(id)) continue;
       next = firstStep;
-      if (id != chapter_->lastMap) break;
+      onlyTheLast = id == chapter_->lastMap;
+      if (!onlyTheLast) break;
     }
+    // What walking cannot reach may lie on from a shrine.
+    if ((!next || onlyTheLast) && !homeward_ && CallTheTaxi()) return;
     if (!next || homeward_) {
       const auto cloud = map_->object().GetInChildren<C_传送区域_筋斗云_Boss>();
       if (cloud) WalkInto(cloud->object());
       return;
     }
+    std::optional<Vec2> goal;
     const bool underway = std::ranges::any_of(map_->_List_传送区域, [&](const auto& zone) {
+      goal = zone->object().Position();
       return zone->_Next_MapID == *next && zone->Running() &&
              (!zone->_已上锁 || zone->_已上锁_解锁) && WalkInto(zone->object());
     });
-    // A way on below a sand slide is reached down the slide.
+    // A way on below a sand slide is reached down the slide; a way that he walks at and never
+    // nears, such as back up a slide, is none.
+    if (underway && Stalled(here, *next, *goal)) atlas_->Block(here, *next);
     if (!underway && !slider_.Board(map_->object(), Here())) atlas_->Shut(here, *next);
+  }
+
+  bool Unfinished(int map) const {
+    return map / 100 == chapter_->lastMap / 100 && !finished_.contains(map);
+  }
+
+  bool Stalled(int from, int to, Vec2 goal) {
+    const float distance = Distance(Here(), goal);
+    if (approach_.from != from || approach_.to != to || distance < approach_.nearest - 0.5f) {
+      approach_ = {from, to, distance, 0};
+      return false;
+    }
+    return ++approach_.frames > kFramesWithoutNearing;
+  }
+
+  // To a shrine from which an unfinished map of the chapter other than the last boss's can be
+  // walked to, when walking from here cannot. False if there is none.
+  bool CallTheTaxi() {
+    const auto walkable = atlas_->FirstSteps(map_->_MapID());
+    const auto aimed = [&](int map) {
+      return Unfinished(map) && map != chapter_->lastMap && !walkable.contains(map);
+    };
+    for (const int shrine : MyDataManager::Instance()->_Data_SL()._List_所有上香的地图ID) {
+      if (shrine / 100 != chapter_->lastMap / 100 || walkable.contains(shrine) ||
+          ridden_.contains(shrine))
+        continue;
+      if (std::ranges::any_of(roads_->FirstSteps(shrine) | std::views::keys, aimed)) {
+        // Once, until something is done: the way on from there may be locked.
+        ridden_.insert(shrine);
+        ride_ = shrine;
+        return true;
+      }
+    }
+    return false;
   }
 
   void KeepScore() {
@@ -284,9 +342,14 @@ class Autoplayer {
 
   Vec2 Here() const { return hero_->object().Position(); }
 
-  // Free to stop and spend points: nothing to fight near by, and no boss in the map.
+  static bool BossAlive() {
+    return std::ranges::any_of(WorldRoot().GetAllInChildren<EnemyAI_Boss>(),
+                               [](const auto& boss) { return !boss->_Data()._Is死亡; });
+  }
+
+  // Free to stop and spend points: nothing to fight near by, and no boss alive in the map.
   bool Calm() const {
-    if (!hero_->_能否操作() || !hero_->_Is_正常移动() || FindInWorld<EnemyAI_Boss>()) return false;
+    if (!hero_->_能否操作() || !hero_->_Is_正常移动() || BossAlive()) return false;
     const auto foes = Fighter::Foes(Here());
     return foes.empty() || Distance(Here(), foes.front()->object().Position()) > 2 * kPersonalSpace;
   }
@@ -317,7 +380,15 @@ class Autoplayer {
   Fighter fighter_{hands_};
   Trainer trainer_{hands_};
   Slider slider_{hands_};
-  std::optional<Atlas> atlas_;
+  std::optional<Atlas> atlas_, roads_;  // as he finds them, and as the maps say
+  Taxi taxi_{hands_};
+  std::optional<int> ride_;  // the shrine that he is flying to
+  std::set<int> ridden_;
+  struct Approach {
+    int from = 0, to = 0;
+    float nearest = INFINITY;
+    int frames = 0;
+  } approach_;
 
   const Chapter* chapter_ = nullptr;
   Ref<PlayerController> hero_;
@@ -328,7 +399,7 @@ class Autoplayer {
   // The chapter is over: to the boss's cloud.
   bool homeward_ = false;
   std::map<Enum_Enemy, Bout> bouts_;
-  double progressAt_ = 0;
+  double progressAt_ = 0, bossAliveAt_ = 0;
   int deaths_ = 0;
   bool wasDead_ = false;
   Player_StateName_Type heroState_ = Player_StateName_Type::正常移动;

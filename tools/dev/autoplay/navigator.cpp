@@ -108,7 +108,7 @@ std::map<int, int> Atlas::FirstSteps(int from) const {
     const int here = queue.front();
     if (!exits_.contains(here)) continue;
     for (const int next : exits_.at(here)) {
-      if (shut_.contains({here, next})) continue;
+      if (shut_.contains({here, next}) || blocked_.contains({here, next})) continue;
       if (firstSteps.try_emplace(next, here == from ? next : firstSteps[here]).second)
         queue.push_back(next);
     }

@@ -22,15 +22,16 @@ class Atlas {
  public:
   Atlas();
 
-  // A way that is shut stays so until Reopen.
+  // A way that is shut stays so until Reopen; a blocked one, for good, such as back up a slide.
   void Shut(int from, int to) { shut_.emplace(from, to); }
+  void Block(int from, int to) { blocked_.emplace(from, to); }
   void Reopen() { shut_.clear(); }
   // For every map that can be reached from here, the neighbour to go to first.
   std::map<int, int> FirstSteps(int from) const;
 
  private:
   std::map<int, std::vector<int>> exits_;
-  std::set<std::pair<int, int>> shut_;
+  std::set<std::pair<int, int>> shut_, blocked_;
 };
 
 }  // namespace piying::dev
