@@ -39,9 +39,14 @@ void C_对话_猪员外::F_触发对话() {
   }
 }
 
-void C_对话_猪员外::F_猪员外_二阶段() { Progress()._猪员外_阶段 = 2; }
+// A late call must not take the quest back: a stage once reached stays reached.
+void C_对话_猪员外::F_猪员外_二阶段() {
+  Progress()._猪员外_阶段 = std::max(Progress()._猪员外_阶段, 2);
+}
 
-void C_对话_猪员外::F_猪员外_三阶段() { Progress()._猪员外_阶段 = 3; }
+void C_对话_猪员外::F_猪员外_三阶段() {
+  Progress()._猪员外_阶段 = std::max(Progress()._猪员外_阶段, 3);
+}
 
 void C_对话_猪员外::F_猪员外_四阶段() {
   _Co_触发->SetEnabled(false);

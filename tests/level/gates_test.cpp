@@ -157,6 +157,13 @@ TEST_F(Gates, TheLandlordMovesWithHisQuestAndOpensTheGoldenGate) {
   Reenable(*gate);
   Reenable(atGate->object());
   EXPECT_FALSE(gate->Find("Leaf")->Active() || atGate->_GO_对话角色->Active());
+
+  // A stage once reached stays reached, however late the call for an earlier one comes.
+  atGate->F_猪员外_二阶段();
+  atGate->F_猪员外_三阶段();
+  EXPECT_EQ(record()._猪员外_阶段, 4);
+  Reenable(*gate);
+  EXPECT_FALSE(gate->Find("Leaf")->Active()) << "the gate shut again";
 }
 
 }  // namespace
