@@ -7,6 +7,7 @@
 #include "game/launcher.h"
 #include "game/map_controller.h"
 #include "game/particle_modifier.h"
+#include "game/save_record.h"
 #include "game/tables.h"
 
 namespace piying {
@@ -21,6 +22,8 @@ void RegisterTables() {
   Registry::AddAsset<SOData_Map>("tables/maps");
   Registry::AddAsset<SOData_Prop>("tables/items");
   Registry::AddAsset<SOData_Audio>("tables/audio");
+  // The save that a new game takes when the launcher skips ahead.
+  Registry::AddAsset<PlayerItemDataInfo>("CustomPlayData");
 }
 
 }  // namespace

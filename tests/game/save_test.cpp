@@ -7,8 +7,11 @@
 namespace piying {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 constexpr const char* kKey = "PlayerData-0.2";
 
@@ -118,13 +121,19 @@ TEST_F(Save, ANewGameStartsBlankOrFromThePreparedSave) {
   EXPECT_EQ(record()._Player等级, 40);
   EXPECT_FALSE(Preferences::Has(kKey));
 
-  // Without it, a blank game all the same.
+  // The one the game ships starts where the last chapter ends: at its first shrine, with every
+  // boss before it beaten and the quests done.
   options.content.erase(options.content.begin());
   Reboot();
   Lunch::_直接到第六章 = true;
   data()->F_重置数据();
-  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("CustomPlayData")));
-  EXPECT_EQ(record()._Player等级, 0);
+  EXPECT_THAT(TakeFaults(), IsEmpty());
+  const PlayerItemDataInfo& prepared = record();
+  EXPECT_EQ(prepared._上香地图ID, 301);
+  EXPECT_THAT(prepared._List_所有上香的地图ID, Contains(301));
+  EXPECT_THAT(prepared._List_Boss已击败, IsSupersetOf({20103, 20206}));
+  EXPECT_EQ(prepared._猪员外_阶段, 4);
+  EXPECT_TRUE(prepared._解锁_出租云 && prepared._解锁_身外身法);
 }
 
 TEST_F(Save, ProgressIsRecordedOnceAndAtOnce) {
