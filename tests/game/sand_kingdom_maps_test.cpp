@@ -123,7 +123,9 @@ TEST_F(SandKingdomMaps, TheRoadStaysOpenButTheArenaShutsBehindTheHero) {
   Visit(kSandKingdom);
   ASSERT_TRUE(Boss(Enum_Enemy::沙二郎));
   for (const auto& zone : map()->_List_传送区域) {
-    if (zone->_Next_MapID != 209) EXPECT_FALSE(zone->_已上锁) << zone->_Next_MapID;
+    if (zone->_Next_MapID != 209) {
+      EXPECT_FALSE(zone->_已上锁) << zone->_Next_MapID;
+    }
   }
 
   const auto camera = CameraController::Instance();
