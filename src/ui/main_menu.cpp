@@ -113,13 +113,16 @@ void UI_MainMenu::WireButtons() {
     UIManager::Instance()->F_新的轮回();
     Click();
   });
+  // The page that a button opens takes the selection, so that arrows and Enter go on there.
   _Btn_载入游戏->onClick.Add(this, [this] {
     Click();
     _Ani_Btn->SetTrigger("切换载入游戏");
+    if (const auto journeys = object().Find("Pages/Journeys/Continue")) Interface::Select(journeys);
   });
   _Btn_调息休整->onClick.Add(this, [this] {
     Click();
     _Ani_Btn->SetTrigger("切换调息休整");
+    Interface::Select(&_Slider_音乐->object());
     StoreSettings();
   });
   _Btn_点赞->onClick.Add(this, &UI_MainMenu::F_三连);

@@ -46,6 +46,15 @@ TEST_F(MainMenu, ContinuingKeepsTheSaveAndANewGameDoesNot) {
   }
 }
 
+TEST_F(MainMenu, ThePageThatOpensTakesTheSelectionSoThatEnterGoesOn) {
+  record()._Player等级 = 7;
+  Keys({"down", "enter"});
+  RunFor(0.5f);
+  Keys({"enter"});
+  EXPECT_NE(Showing(), Enum_UIState::默认主页);
+  EXPECT_EQ(record()._Player等级, 7) << "the journey did not go on";
+}
+
 TEST_F(MainMenu, TheNextCycleOpensWithTheLastBoss) {
   Choose("Buttons/Load");
   Choose("Journeys/NextCycle");
@@ -61,10 +70,11 @@ TEST_F(MainMenu, TheNextCycleOpensWithTheLastBoss) {
 }
 
 TEST_F(MainMenu, SettingsWorkByKeysActAtOnceAndAreKeptByTheirButton) {
-  Keys({"down", "down", "enter", "left", "enter", "up", "left", "left", "up", "left"});
+  // The page takes the selection at its first slider.
+  Keys({"down", "down", "enter", "left", "down", "left", "left", "down", "enter"});
   EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_BGM->Volume(), 0.9f);
   EXPECT_EQ(Preferences::GetFloat("_Slider_音乐"), 1);
-  Keys({"down", "down", "right", "enter"});
+  Keys({"right", "enter"});
   EXPECT_FALSE(Part("Settings").Active());
 
   Restart();
