@@ -40,6 +40,7 @@ void RegisterTypes() {
   RegisterInterfaceTypes();
   RegisterChapter1();
   RegisterChapter2();
+  RegisterChapter3();
 }
 
 }  // namespace piying

@@ -12,5 +12,6 @@ void RegisterLevelTypes();
 void RegisterInterfaceTypes();
 void RegisterChapter1();
 void RegisterChapter2();
+void RegisterChapter3();
 
 }  // namespace piying

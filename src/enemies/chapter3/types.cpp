@@ -1,0 +1,7 @@
+#include "game/types.h"
+
+namespace piying {
+
+void RegisterChapter3() {}
+
+}  // namespace piying
