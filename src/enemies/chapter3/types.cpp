@@ -2,6 +2,8 @@
 
 namespace piying {
 
-void RegisterChapter3() {}
+void RegisterBuneng();
+
+void RegisterChapter3() { RegisterBuneng(); }
 
 }  // namespace piying
