@@ -3,7 +3,11 @@
 namespace piying {
 
 void RegisterBuneng();
+void RegisterHuangmei();
 
-void RegisterChapter3() { RegisterBuneng(); }
+void RegisterChapter3() {
+  RegisterBuneng();
+  RegisterHuangmei();
+}
 
 }  // namespace piying
