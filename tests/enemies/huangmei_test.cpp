@@ -185,6 +185,7 @@ TEST_F(Huangmei, InTheSecondFightTheSpellMakesHimGildHimself) {
   EXPECT_FALSE(boss->_Is被定);
   EXPECT_TRUE(boss->_金身());
   EXPECT_EQ(Clip(), "攻击_挥锤_2");
+  EXPECT_EQ(TimesHeard("黄眉金身"), 1);
   EXPECT_TRUE(RunUntil([&] { return State() == 站立; }, 1.2f));
   // It stays on after the move, and the spell now does nothing.
   EXPECT_TRUE(boss->_金身());

@@ -28,6 +28,7 @@ constexpr float kGoldenChance = 0.2f;
 // The half ring falls this far ahead of him.
 constexpr float kHalfRingAhead = 2.5f;
 constexpr int kGoldenMove = 10, kTurnClonesMove = 11;
+constexpr const char* kGildSound = "黄眉金身";
 
 bool AnyStillThere(const EventArgs_玩家释放身外身法::Clones& clones) {
   return clones && std::ranges::any_of(*clones, [](const auto& clone) { return bool(clone); });
@@ -116,6 +117,7 @@ class EnemyState_黄眉_攻击 final : public AttackState {
     if (_攻击序号 == kGoldenMove) {
       co_await Wait(0.05f);
       Boss()._金身(true);
+      AudioManager::Instance()->F_Play_SFX(kGildSound);
       Replay("攻击_挥锤_2");
       co_await Wait(0.95f);
     } else if (_攻击序号 == kTurnClonesMove) {
