@@ -4,10 +4,12 @@ namespace piying {
 
 void RegisterBuneng();
 void RegisterHuangmei();
+void RegisterKangjinLong();
 
 void RegisterChapter3() {
   RegisterBuneng();
   RegisterHuangmei();
+  RegisterKangjinLong();
 }
 
 }  // namespace piying
