@@ -73,9 +73,9 @@ void ExpectColour(Color actual, Color expected) {
 }
 
 TEST_F(Huangmei, TheGoldenBodyRingsUnderOrdinaryBlowsAndStrikesBackForEach) {
-  Enter();
+  Enter("chapter3/huangmei", {3, 0});
   boss->_金身(true);
-  const float health = Health();
+  const float health = Health(), heroHealth = HeroHealth();
   for (int blow = 0; blow < 3; ++blow) {
     Hit(*boss, 200, 500);
     EXPECT_EQ(Health(), health);
@@ -90,6 +90,8 @@ TEST_F(Huangmei, TheGoldenBodyRingsUnderOrdinaryBlowsAndStrikesBackForEach) {
   }
   EXPECT_EQ(TimesHeard("打铁_1"), 3);
   EXPECT_TRUE(boss->_金身());
+  // The flash reaches a hero who stands close.
+  EXPECT_LT(HeroHealth(), heroHealth);
 }
 
 TEST_F(Huangmei, QuickBlowsOnTheGoldEachScheduleACounter) {
