@@ -11,6 +11,7 @@
 #include "level/fireworks.h"
 #include "level/gates.h"
 #include "level/hazards.h"
+#include "level/jar.h"
 #include "level/landlord.h"
 #include "level/meditation_point.h"
 #include "level/projectiles.h"
@@ -34,6 +35,7 @@ void RegisterLevelTypes() {
   Registry::Add<C_旧观音禅院_门, C_黄金之国_门, C_卧虎寺_血池地窖, C_前路不通>();
   Registry::Add<C_宝箱, C_宝箱_新春, C_土地庙, C_打坐点, C_精魄>();
   Registry::Add<C_对话, C_对话_猪员外, C_铜钟, C_雪僵尸_障碍, C_触发器, C_测试入口>();
+  Registry::Add<Enemy_罐子1>();
   Registry::Add<C_弹道, C_弹道_剑气, C_弹道_弓箭, C_弹道_石头, C_弹道_血龙卷,
                 C_弹道_赤尻马猴_黑边血色剑气, C_弹道_电疗针, C_弹道_骨灵精>();
   Registry::Add<C_亢金_雷枪, C_地刺生成器, C_大呱呱4_毒液, C_蛇司药毒瓶, C_黄风带圣_召唤蝜蝂,
