@@ -6,12 +6,14 @@ void RegisterBuneng();
 void RegisterHuangmei();
 void RegisterKangjinLong();
 void RegisterKangjinXingjun();
+void RegisterChikaoMahou();
 
 void RegisterChapter3() {
   RegisterBuneng();
   RegisterHuangmei();
   RegisterKangjinLong();
   RegisterKangjinXingjun();
+  RegisterChikaoMahou();
 }
 
 }  // namespace piying

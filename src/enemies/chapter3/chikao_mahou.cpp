@@ -1,0 +1,573 @@
+// 赤尻马猴: his opening, his two looks, and his chains of moves. Each chain is chosen and run by
+// one routine; each blow of it is a routine of its own on his parts, so that a stagger stops the
+// choosing and lets the blow already begun play out.
+#include "enemies/chapter3/chikao_mahou.h"
+
+#include "enemy/attack_state.h"
+#include "enemy/boss_states.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/registry.h"
+#include "framework/timers.h"
+#include "game/audio_manager.h"
+#include "game/data_manager.h"
+#include "game/game_manager.h"
+#include "level/effects.h"
+#include "level/projectiles.h"
+#include "ui/ui_manager.h"
+
+namespace piying {
+namespace {
+
+constexpr float kSecondsBeforeMeeting = 0.2f;
+constexpr float kChaseSpeed = 15;
+// The grab comes only this often, and only at a hero within reach of it.
+constexpr float kGrabChance = 0.6f, kGrabReach = 15;
+constexpr LayerMask kWalls = MaskOf(kWallLayer);
+
+class EnemyState_赤尻马猴_攻击 final : public AttackState {
+ public:
+  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
+    AttackState::Init(data);
+    _EnterDrag = _Rb2D().drag;
+    return *this;
+  }
+
+  void OnEnter() override {
+    _成功激发所有剑气 = false;
+    _前掏命中敌人 = false;
+    _Mono组件()._C_攻击判断->_伤害 = 5;
+    AttackState::OnEnter();
+  }
+
+  // The chain stops; a blow already begun runs on to its end.
+  void OnExit() override {
+    StopMove();
+    _Cor_攻击 = {};
+    EnemyAI_赤尻马猴& boss = Boss();
+    boss._无敌 = false;
+    // A transformation cut short takes its aura away again.
+    if (std::exchange(_转阶段_2_Exit_需要判断, false) && !boss._可以转阶段_2 && !boss._是生翼状态) {
+      const Ref<Sprite> aura = boss._SR_黑影特效;
+      KillTweens(aura);
+      FadeTo(aura, 0, 0.5f).Then({aura, [aura] { aura->object().SetActive(false); }});
+    }
+    // A wave that has hit and gone, or gone with its map, is skipped.
+    if (!_成功激发所有剑气) {
+      for (const auto& wave : _List_All_延时剑气) {
+        if (wave) wave->F_销毁();
+      }
+    }
+    _List_All_延时剑气.clear();
+    _Mono组件()._C_攻击判断->_攻击命中回调.Remove(
+        this, &EnemyState_赤尻马猴_攻击::F_攻击_前掏_攻击命中回调);
+    SetDrag(_EnterDrag);
+    EndPassThrough();
+  }
+
+  void F_攻击() override { Perform(Cor_攻击()); }
+
+  int _攻击序号 = 0;
+
+ private:
+  using Segment = Routine (EnemyState_赤尻马猴_攻击::*)(bool);
+
+  EnemyAI_赤尻马猴& Boss() const { return Self<EnemyAI_赤尻马猴>(); }
+
+  // Started on his parts and awaited: it survives the chain being stopped.
+  RoutineHandle Run(Routine segment) const { return _Mono组件().Start(std::move(segment)); }
+
+  Routine Cor_攻击() {
+    EnemyAI_赤尻马猴& boss = Boss();
+    if (boss._可以转阶段_2 && _Data->_Curr生命 < _Data->_MaxHP * _血量百分比_2) {
+      _攻击序号 = 5;
+    } else {
+      const std::vector<int>& chains = boss._是生翼状态 ? _出招序号表2 : _出招序号表;
+      _攻击序号 = chains[Random::Range(0, static_cast<int>(chains.size()))];
+    }
+    // He comes out of nothing straight into his wings, whatever was drawn.
+    if (boss._生成时候蓄力攻击) {
+      boss._生成时候蓄力攻击 = false;
+      FadeTo(_Mono组件()._SR_Model, 1, 2);
+      FadeTo(_Mono组件()._SR_影子, 1, 2);
+      _攻击序号 = 5;
+    }
+
+    switch (_攻击序号) {
+      case 1:
+      case 11:
+        co_await Run(Cor_攻击_下劈_函数分段_1());
+        co_await Run(Cor_攻击_下劈_函数分段_2());
+        break;
+      case 2:
+        co_await Cor_三连({false, false, false, false, false, false});
+        break;
+      case 3:
+        if (F_判断能否接_前掏()) {
+          co_await Cor_前掏();
+        } else {
+          co_await Cor_三连({false, false, false, false, false, false});
+        }
+        break;
+      case 4:
+      case 10: {
+        const bool isPro = _攻击序号 == 10;
+        F_更新攻击方向();
+        Replay("攻击_大风车");
+        co_await Wait(1.1f);
+        co_await Run(Cor_攻击_大风车_函数分段_1(isPro));
+        co_await Run(Cor_攻击_大风车_函数分段_2(isPro));
+        co_await Cor_下劈(isPro);
+        if (isPro) co_await Cor_前掏选项();
+        break;
+      }
+      case 5:
+        co_await Cor_转阶段();
+        break;
+      case 6:
+        co_await Cor_飞天一击();
+        co_await Cor_下劈(true);
+        co_await Cor_前掏选项();
+        break;
+      case 7:
+        co_await Cor_空中三连();
+        co_await Cor_前掏选项();
+        break;
+      case 8:
+        co_await Cor_下劈(true);
+        co_await Cor_前掏选项();
+        break;
+      case 9:
+        co_await Cor_三连({false, true, false, true, false, true});
+        co_await Cor_前掏选项();
+        break;
+      default:
+        break;
+    }
+    ChangeState(站立);
+  }
+
+  // The plain chop, or the one that first appears behind the hero.
+  // Each routine made in a statement of its own: g++ 12 mishandles one chosen by ?: in a routine.
+  Routine Cor_下劈(bool isPro) {
+    if (isPro) {
+      co_await Run(Cor_攻击_下劈_Pro_函数分段_1());
+      co_await Run(Cor_攻击_下劈_Pro_函数分段_2());
+    } else {
+      co_await Run(Cor_攻击_下劈_函数分段_1());
+      co_await Run(Cor_攻击_下劈_函数分段_2());
+    }
+  }
+
+  // Six segments; where one is Pro, it leaves a wave hanging, and the last lets them all go.
+  Routine Cor_三连(std::array<bool, 6> isPro) {
+    constexpr Segment segments[] = {&EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_1,
+                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_2,
+                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_1,
+                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_2,
+                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_1,
+                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_2};
+    for (size_t i = 0; i < std::size(segments); ++i) co_await Run((this->*segments[i])(isPro[i]));
+  }
+
+  // The grab, and what follows it: a kick off the hero it caught, or a slide past him.
+  Routine Cor_前掏() {
+    co_await Run(Cor_攻击_前掏());
+    if (_前掏命中敌人) {
+      co_await Run(Cor_攻击_前掏_后跳蹬());
+    } else {
+      co_await Run(Cor_攻击_前掏_未命中());
+    }
+  }
+
+  Routine Cor_前掏选项() {
+    if (F_判断能否接_前掏()) co_await Cor_前掏();
+  }
+
+  // Chain 5: once a fight, even if it is cut short.
+  Routine Cor_转阶段() {
+    EnemyAI_赤尻马猴& boss = Boss();
+    F_更新攻击方向();
+    _转阶段_2_Exit_需要判断 = true;
+    boss._可以转阶段_2 = false;
+
+    Replay("攻击_发生翼");
+    const Ref<Sprite> aura = boss._SR_黑影特效;
+    aura->color.a = 0;
+    aura->object().SetActive(true);
+    FadeTo(aura, boss._生翼_透明度, 1);
+    co_await Wait(1.4f);
+
+    boss._是生翼状态 = true;
+    boss.F_刀光变色();
+    F_更新攻击方向();
+    co_await Wait(0.1f);
+    co_await Cor_三冲();
+    Halt();
+    co_await Wait(0.25f);
+  }
+
+  // Three pushes of a fading rush.
+  Routine Cor_三冲() {
+    Dash(35);
+    co_await Wait(0.1f);
+    Dash(31);
+    co_await Wait(0.1f);
+    Dash(27);
+    co_await Wait(0.1f);
+    co_await Wait(0.15f);
+  }
+
+  // Through the hero, low over the floor, untouchable.
+  Routine Cor_飞天一击() {
+    EnemyAI_赤尻马猴& boss = Boss();
+    F_更新攻击方向();
+    Replay("攻击_飞天一击");
+    co_await Wait(1.65f);
+
+    Arm(飞天一击);
+    BeginPassThrough();
+    boss._无敌 = true;
+    SetDrag(2);
+    co_await Wait(0.65f);
+
+    F_更新攻击方向();
+    for (int i = 0; i < 5; ++i) {
+      Dash(45 - 0.8f * static_cast<float>(i));
+      co_await Wait(0.1f);
+    }
+
+    EndPassThrough();
+    boss._无敌 = false;
+    SetDrag(_EnterDrag);
+    co_await Wait(0.2f);
+  }
+
+  // Three phantom arrows from the air, then down with a wave.
+  Routine Cor_空中三连() {
+    EnemyAI_赤尻马猴& boss = Boss();
+    F_更新攻击方向();
+    Replay("攻击_空中三连");
+    co_await Wait(0.4f);
+
+    Arm(空中三连);
+    BeginPassThrough();
+    boss._无敌 = true;
+    co_await Wait(0.65f);
+
+    F_更新攻击方向();
+    F_生成_幻影攻击();
+    co_await Wait(0.8f);
+    F_更新攻击方向();
+    F_生成_幻影攻击();
+    co_await Wait(0.6f);
+    F_更新攻击方向();
+    F_生成_幻影攻击();
+    Replay("攻击_空中三连_下劈");
+    co_await Wait(0.3f);
+
+    F_生成_剑气攻击_即时激发(_攻击方向);
+    EndPassThrough();
+    boss._无敌 = false;
+    co_await Wait(0.4f);
+  }
+
+  Routine Cor_攻击_下劈_函数分段_1() {
+    Replay("攻击_下劈");
+    Arm(下劈);
+    co_await Wait(0.2f);
+    AimAndDash(18);
+    co_await Wait(0.2f);
+    F_更新攻击方向();
+    co_await Wait(0.1f);
+  }
+
+  Routine Cor_攻击_下劈_函数分段_2() {
+    co_await Cor_三冲();
+    Halt();
+    co_await Wait(0.15f);
+  }
+
+  Routine Cor_攻击_三连_1_函数分段_1(bool) {
+    Replay("攻击_三连");
+    Arm(三连);
+    co_await Wait(0.1f);
+    F_更新攻击方向();
+    co_await Wait(0.2f);
+    Dash(28);
+    co_await Wait(0.1f);
+  }
+
+  Routine Cor_攻击_三连_1_函数分段_2(bool isPro) {
+    if (isPro) F_生成_剑气攻击_延时激发();
+    Dash(26);
+    co_await Wait(0.1f);
+    Dash(24);
+    co_await Wait(0.3f);
+  }
+
+  Routine Cor_攻击_三连_2_函数分段_1(bool) {
+    F_更新攻击方向();
+    co_await Wait(0.2f);
+    Dash(32);
+    co_await Wait(0.1f);
+  }
+
+  Routine Cor_攻击_三连_2_函数分段_2(bool isPro) {
+    if (isPro) F_生成_剑气攻击_延时激发();
+    Dash(30);
+    co_await Wait(0.1f);
+    Dash(28);
+    co_await Wait(0.3f);
+  }
+
+  Routine Cor_攻击_三连_3_函数分段_1(bool) {
+    F_更新攻击方向();
+    co_await Wait(0.2f);
+    Dash(36);
+    co_await Wait(0.1f);
+    Dash(32);
+    co_await Wait(0.1f);
+  }
+
+  Routine Cor_攻击_三连_3_函数分段_2(bool isPro) {
+    Dash(28);
+    if (isPro) {
+      F_生成_剑气攻击_延时激发();
+      F_激发所有剑气();
+    }
+    co_await Wait(0.5f);
+  }
+
+  Routine Cor_攻击_前掏() {
+    Replay("攻击_前掏");
+    Arm(前掏);
+    _前掏命中敌人 = false;
+    _Mono组件()._C_攻击判断->_攻击命中回调.Add(this,
+                                               &EnemyState_赤尻马猴_攻击::F_攻击_前掏_攻击命中回调);
+    F_更新攻击方向();
+    co_await Wait(0.1f);
+    Dash(38);
+    co_await Wait(0.35f);
+    Halt();
+    co_await Wait(0.15f);
+  }
+
+  Routine Cor_攻击_前掏_未命中() {
+    Dash(28);
+    co_await Wait(0.4f);
+  }
+
+  Routine Cor_攻击_前掏_后跳蹬() {
+    Replay("攻击_后跳蹬");
+    Arm(后跳蹬);
+    F_更新攻击方向();
+    co_await Wait(0.1f);
+    co_await Cor_转向连推(6, 24, 1.8f, 0.12f, 0.12f, false);
+    co_await Wait(0.35f);
+  }
+
+  Routine Cor_攻击_大风车_函数分段_1(bool isPro) {
+    Arm(大风车);
+    co_await Cor_转向连推(5, 26, 1.8f, 0.12f, 0.08f, isPro);
+  }
+
+  Routine Cor_攻击_大风车_函数分段_2(bool isPro) {
+    co_await Cor_转向连推(5, 26, 1.8f, 0.12f, 0.08f, isPro);
+    co_await Wait(0.1f);
+  }
+
+  // Pushes that bend a little towards the hero each time, slowing as they go. In the winged
+  // whirl the second and fourth throw a wave any way at all.
+  Routine Cor_转向连推(int pushes, float speed, float step, float blend, float every, bool waves) {
+    Vec2 direction = _攻击方向;
+    for (int i = 0; i < pushes; ++i) {
+      if (waves && (i == 1 || i == 3)) F_生成_剑气攻击_即时激发(Random::InsideUnitDisc());
+      F_更新攻击方向();
+      SetVelocity((direction + (_攻击方向 - direction) * blend) *
+                  (speed - static_cast<float>(i) * step));
+      direction = _攻击方向;
+      co_await Wait(every);
+    }
+  }
+
+  Routine Cor_攻击_下劈_Pro_函数分段_1() {
+    Replay("攻击_下劈_Pro");
+    Arm(下劈);
+    co_await Wait(0.35f);
+    F_更新攻击方向();
+    co_await Wait(0.3f);
+    const Ref<Sprite> model = _Mono组件()._SR_Model;
+    model->color.a = 0;
+    FadeTo(model, 1, 0.4f);
+    F_瞬移到目标背后();
+    F_更新攻击方向();
+    co_await Wait(0.25f);
+  }
+
+  Routine Cor_攻击_下劈_Pro_函数分段_2() {
+    Dash(18);
+    co_await Wait(0.25f);
+    F_生成_剑气攻击_即时激发(_攻击方向);
+    Dash(35);
+    co_await Wait(0.1f);
+    Dash(31);
+    co_await Wait(0.1f);
+    Dash(27);
+    co_await Wait(0.1f);
+    co_await Wait(0.1f);
+    Halt();
+    co_await Wait(0.1f);
+  }
+
+  // A few steps past the hero, on the far side from where he was, short of any wall.
+  void F_瞬移到目标背后() {
+    const Vec2 target = Target();
+    const Vec2 way{Position().x > target.x ? -1.f : 1.f, 0};
+    const float distance = Random::Range(3.f, 6.f);
+    const auto wall = Physics::CastRay(target, way, distance, kWalls);
+    object().SetPosition(wall ? wall->point : target + way * distance);
+  }
+
+  bool F_判断能否接_前掏() {
+    F_更新攻击方向();
+    return Chance(kGrabChance) && Distance(Position(), _目标位置) < kGrabReach;
+  }
+
+  Vec2 WaveSpot() const { return Boss()._Tsf_地上剑气->Position(); }
+
+  void F_生成_剑气攻击_延时激发() {
+    const auto wave = Boss()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
+    wave->object().SetLocalScale(object().LocalScale());
+    wave->F_原地保留(_攻击方向, _Mono组件()._C_攻击判断->_伤害);
+    _List_All_延时剑气.push_back(wave);
+  }
+
+  // A wave that has hit and gone, or gone with its map, is skipped.
+  void F_激发所有剑气() {
+    _成功激发所有剑气 = true;
+    if (!_List_All_延时剑气.empty()) AudioManager::Instance()->F_Play_SFX_发射();
+    for (const auto& wave : _List_All_延时剑气) {
+      if (wave) wave->F_激发();
+    }
+  }
+
+  void F_生成_剑气攻击_即时激发(Vec2 dir) {
+    const auto wave = Boss()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
+    wave->object().SetLocalScale({Side(dir.x > 0), 1});
+    wave->F_Init(dir, Damage(剑气));
+    AudioManager::Instance()->F_Play_SFX_发射();
+  }
+
+  void F_生成_幻影攻击() {
+    const EnemyAI_赤尻马猴& boss = Boss();
+    const Vec2 from = boss._Tsf_幻影攻击->Position();
+    const auto arrow = boss._弹道_弓箭_幻影攻击.InstantiateAt(from);
+    arrow->_Tsf_Model->SetLocalScale({1, object().LocalScale().x});
+    arrow->F_Init((_目标位置 - from).Normalized(), Damage(空中三连));
+    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+  }
+
+  void F_攻击_前掏_攻击命中回调() { _前掏命中敌人 = true; }
+
+  const MoveRow 下劈 = LoadMove(10001);
+  const MoveRow 三连 = LoadMove(10002);
+  const MoveRow 前掏 = LoadMove(10003);
+  const MoveRow 后跳蹬 = LoadMove(10004);
+  const MoveRow 大风车 = LoadMove(10005);
+  const MoveRow 飞天一击 = LoadMove(10006);
+  const MoveRow 剑气 = LoadMove(10007);
+  const MoveRow 空中三连 = LoadMove(10008);
+
+  float _EnterDrag = 0;
+  bool _转阶段_2_Exit_需要判断 = false;
+  const float _血量百分比_2 = 0.55f;
+  const std::vector<int> _出招序号表{1, 2, 3, 4};
+  const std::vector<int> _出招序号表2{6, 7, 8, 9, 10, 11};
+  std::vector<Ref<C_弹道_赤尻马猴_黑边血色剑气>> _List_All_延时剑气;
+  bool _成功激发所有剑气 = false;
+  bool _前掏命中敌人 = false;
+};
+
+}  // namespace
+
+void EnemyAI_赤尻马猴::Describe(Fields& f) {
+  f("_This_对话类型_见面", _This_对话类型_见面);
+  f("_This_对话类型_死亡", _This_对话类型_死亡);
+  f("_生成时候蓄力攻击", _生成时候蓄力攻击);
+  f("_Tsf_幻影攻击", _Tsf_幻影攻击, kRequired);
+  f("_Tsf_地上剑气", _Tsf_地上剑气, kRequired);
+  f("_C_弹道_赤尻马猴_黑边血色剑气", _C_弹道_赤尻马猴_黑边血色剑气, kRequired);
+  f("_弹道_弓箭_幻影攻击", _弹道_弓箭_幻影攻击, kRequired);
+  f("_SR_刀光", _SR_刀光, kRequired);
+  f("_二阶段刀光颜色", _二阶段刀光颜色);
+  f("_SR_黑影特效", _SR_黑影特效, kRequired);
+  f("_生翼_透明度", _生翼_透明度);
+  f("_是生翼状态", _是生翼状态);
+  f("_C_特效_残影残留", _C_特效_残影残留, kRequired);
+}
+
+void EnemyAI_赤尻马猴::Expose(Operations& operations) {
+  operations("F_Ani_Play_赤尻马猴啼叫",
+             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("赤尻马猴啼叫"); }});
+  operations("F_Ani_Play_赤尻马猴生翼",
+             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("赤尻马猴生翼"); }});
+}
+
+// The shared opening, but one that may begin invisible and in the middle of an attack.
+void EnemyAI_赤尻马猴::Init() {
+  if (!FirstInit()) return;
+  Log::Info("初始化<<{0}>>开始", object().name);
+  Enemy_StateData_Boss& data = _Data();
+  data.F_重置死亡状态();
+  data.F_显示();
+  data._StartDrag = Parts()._Rb2D->drag;
+  F_添加状态();
+  if (_生成时候蓄力攻击) {
+    Parts()._SR_Model->color.a = 0;
+    Parts()._SR_影子->color.a = 0;
+    ChangeState(攻击);
+  } else {
+    ChangeState(站立);
+  }
+  if (!MyDataManager::Instance()->F_判断对话(static_cast<int>(_This_对话类型_见面))) {
+    Vix_TimerManager::Instance()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
+      GameManager::_CanPlay = false;
+      UIManager::Instance()->F_触发对话(_This_对话类型_见面, nullptr);
+    });
+  }
+  Log::Info("初始化<<{0}>>结束", object().name);
+  data.F_设置UI血量(data._Curr生命, data._MaxHP, true);
+  F_播放BossBGM();
+}
+
+void EnemyAI_赤尻马猴::F_添加状态() {
+  AddSharedStates();
+  AddState<EnemyState_Boss_追击>(追击, kChaseSpeed);
+  AddState<EnemyState_赤尻马猴_攻击>(攻击);
+
+  if (_是生翼状态) {
+    _可以转阶段_2 = false;
+    F_刀光变色();
+    _SR_黑影特效->object().SetActive(true);
+    _SR_黑影特效->color.a = _生翼_透明度;
+  } else {
+    _SR_黑影特效->object().SetActive(false);
+  }
+  _Boss死亡.Add({this, [this] {
+                   if (_C_特效_残影残留) _C_特效_残影残留->F_停止生成();
+                 }});
+}
+
+void EnemyAI_赤尻马猴::BeAttack(AttackInfo& attackInfo) {
+  if (_无敌) return;
+  EnemyAI_Boss::BeAttack(attackInfo);
+}
+
+void EnemyAI_赤尻马猴::F_刀光变色() {
+  _SR_刀光->color = {_二阶段刀光颜色.r, _二阶段刀光颜色.g, _二阶段刀光颜色.b, _SR_刀光->color.a};
+}
+
+void RegisterChikaoMahou() { Registry::Add<EnemyAI_赤尻马猴>(); }
+
+}  // namespace piying
