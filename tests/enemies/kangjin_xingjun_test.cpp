@@ -228,6 +228,18 @@ TEST_F(KangjinXingjun, TakingOffForTheCentreTakesAsLongAsTheWayThereAtLeast) {
   ASSERT_TRUE(RunUntil([&] { return Clip() == "攻击_自爆"; }, 0.1f));
 }
 
+// He comes round to the hero's far side, but no farther than the wall there.
+TEST_F(KangjinXingjun, ATeleportStopsAtAWall) {
+  Enter();
+  const auto wall = Spawn<Collider>("templates/level/arena_wall", {-3, 4});
+  Step(2);
+  BeginFixed(8);
+  ASSERT_TRUE(RunUntil([&] { return Clip() == "攻击_龙尾"; }, 2));
+  const Vec2 at = boss->object().Position();
+  EXPECT_NEAR(at.x, -2.5f, 1e-3f) << "on the wall's face, nearer than the least distance of 4";
+  EXPECT_NEAR(at.y, 0, 1e-3f);
+}
+
 // The hero exactly at the centre line sends him left.
 TEST_F(KangjinXingjun, TheSideTakeOffGoesToTheSideAwayFromTheHero) {
   Enter({0, -3});
