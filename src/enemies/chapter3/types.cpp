@@ -7,6 +7,7 @@ void RegisterHuangmei();
 void RegisterKangjinLong();
 void RegisterKangjinXingjun();
 void RegisterChikaoMahou();
+void RegisterYinhu();
 
 void RegisterChapter3() {
   RegisterBuneng();
@@ -14,6 +15,7 @@ void RegisterChapter3() {
   RegisterKangjinLong();
   RegisterKangjinXingjun();
   RegisterChikaoMahou();
+  RegisterYinhu();
 }
 
 }  // namespace piying
