@@ -214,6 +214,32 @@ TEST_F(ChikaoMahouWaves, AHeldWaveThatIsGoneIsPassedOver) {
   EXPECT_TRUE(Waves().empty());
 }
 
+// Two in each whirl, any way at all, and so some slower than others.
+TEST_F(ChikaoMahouWaves, TheWingedWhirlThrowsFourWavesAnyWay) {
+  Enter("chikao_mahou_2");
+  PlaceHero({-40, 0});
+  Provoke(*boss, "攻击_大风车");
+  RunFor(2.05f);
+  const auto waves = Waves();
+  ASSERT_EQ(waves.size(), 4u);
+  std::set<float> speeds;
+  for (const auto& wave : waves) speeds.insert(wave->_RB2D->velocity.Length());
+  EXPECT_EQ(speeds.size(), 4u);
+  for (const float speed : speeds) EXPECT_LE(speed, waves.front()->_speed + 1e-3f);
+}
+
+// From the point they are loosed from, ahead of him, not from where he stands.
+TEST_F(ChikaoMahou, PhantomArrowsAimAtTheHeroFromWhereTheyAreLoosed) {
+  Enter("chikao_mahou_2", {8, 0});
+  PlaceHero({0, -2.5f});
+  Provoke(*boss, "攻击_空中三连");
+  RunFor(1.06f);
+  const auto arrows = WorldRoot().GetAllInChildren<C_弹道_弓箭>();
+  ASSERT_EQ(arrows.size(), 1u);
+  const Vec2 aim = (Vec2{0, -2.5f} - boss->_Tsf_幻影攻击->Position()).Normalized();
+  EXPECT_NEAR(Distance(arrows.front()->_RB2D->velocity.Normalized(), aim), 0, 0.01f);
+}
+
 struct Move {
   std::string fight, opening;
   Vec2 from;
