@@ -8,6 +8,7 @@ void RegisterKangjinLong();
 void RegisterKangjinXingjun();
 void RegisterChikaoMahou();
 void RegisterYinhu();
+void RegisterSnowZombie();
 
 void RegisterChapter3() {
   RegisterBuneng();
@@ -16,6 +17,7 @@ void RegisterChapter3() {
   RegisterKangjinXingjun();
   RegisterChikaoMahou();
   RegisterYinhu();
+  RegisterSnowZombie();
 }
 
 }  // namespace piying
