@@ -35,6 +35,7 @@ TEST_F(SnowZombie, DisguisedItWakesAtItsReachAndABlowOnlyShowsIt) {
   EXPECT_EQ(zombie->Parts()._Rb2D->velocity, Vec2{});
 
   Hit(*zombie, 1);
+  EXPECT_EQ(TimesHeard("雪僵尸破冰"), 1) << "its frost cracks off";
   EXPECT_EQ(zombie->_SR_静止->color.a, 0);
   EXPECT_EQ(zombie->Parts()._SR_Model->color.a, 1);
   RunFor(1);

@@ -1,6 +1,7 @@
 #include "enemies/chapter3/snow_zombie.h"
 
 #include "enemy/attack_state.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/extensions.h"
 #include "game/audio_manager.h"
@@ -43,6 +44,7 @@ class EnemyState_雪僵尸_站立 final : public EnemyState_狼剑客 {
   // Going on to anything else ends the disguise; standing again keeps it.
   void OnExit() override {
     if (!_Mono雪僵尸) return;
+    _Mono雪僵尸->F_破冰();
     _Mono雪僵尸->_SR_静止->color.a = 0;
     _Mono组件()._SR_Model->color.a = 1;
     if (_Mono雪僵尸->_可以修改_已重置需静止 && _Mono雪僵尸->_已重置需静止)
@@ -132,6 +134,15 @@ void EnemyAI_雪僵尸::Describe(Fields& f) {
   f("_List_静止_Sprite", _List_静止_Sprite, kRequired);
 }
 
+void EnemyAI_雪僵尸::Expose(Operations& operations) {
+  operations("F_Ani_Play_雪僵尸挥爪",
+             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("雪僵尸挥爪"); }});
+}
+
+void EnemyAI_雪僵尸::F_破冰() {
+  if (_SR_静止->color.a > 0.5f) AudioManager::Instance()->F_Play_SFX("雪僵尸破冰");
+}
+
 void EnemyAI_雪僵尸::Init() {
   if (!FirstInit()) return;
   _Data();
@@ -168,6 +179,7 @@ void EnemyAI_雪僵尸::ChangeState(EnemyStateName_Type state) {
 void EnemyAI_雪僵尸::BeAttack(AttackInfo& attackInfo) {
   EnemyAI_狼剑客::BeAttack(attackInfo);
   if (_SR_静止->color.a > 0.5f) {
+    F_破冰();
     _SR_静止->color.a = 0;
     F_取消静止伪装();
   }

@@ -12,6 +12,7 @@ class Picture;
 class EnemyAI_雪僵尸 final : public EnemyAI_狼剑客 {
  public:
   void Describe(Fields& f) override;
+  void Expose(Operations& operations) override;
   void Init() override;
   void BeAttack(AttackInfo& attackInfo) override;
   void F_重置() override;
@@ -21,6 +22,8 @@ class EnemyAI_雪僵尸 final : public EnemyAI_狼剑客 {
   // Shows a still pose, drawn at random, in place of the model.
   virtual void F_随机静止姿势();
   virtual void F_取消静止伪装();
+  // The frost cracking off, if the still pose is showing.
+  void F_破冰();
 
   // The disguise is on.
   bool _已重置需静止 = true;
