@@ -8,6 +8,7 @@
 #include "level/clones.h"
 #include "level/dialogue_trigger.h"
 #include "level/effects.h"
+#include "level/firecracker.h"
 #include "level/fireworks.h"
 #include "level/gates.h"
 #include "level/hazards.h"
@@ -46,6 +47,7 @@ void RegisterLevelTypes() {
   Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
   Registry::Add<C_金铙, C_解锁四妹, C_策反Test, C_出租云>();
   Registry::Add<C_划沙器, C_滑沙_障碍物>();
+  Registry::Add<C_年兽爆竹生成器, C_爆竹>();
 }
 
 }  // namespace piying

@@ -1,0 +1,143 @@
+// Carrying a lit firecracker over his head. He walks slowly, the fuse counts down above him, and
+// letting go of an attack button throws it the way he faces. Held too long, it bursts in his hands.
+#include "level/firecracker.h"
+
+#include "engine/core/text.h"
+#include "engine/drawing/particles.h"
+#include "game/audio_manager.h"
+#include "game/data_manager.h"
+#include "game/game_manager.h"
+#include "game/ids.h"
+#include "player/state_base.h"
+#include "ui/widgets.h"
+
+namespace piying {
+namespace {
+
+constexpr float kCarryingSpeed = 8;
+// A burst in his hands throws him back this hard, from in front of him.
+constexpr float kBackfireKnockBack = 20;
+constexpr Vec2 kHandsAboveFeet{0, 1};
+constexpr float kFlinchSeconds = 0.12f;
+// Between his raised hands.
+constexpr Vec2 kHeldAboveFeet{0.25f, 3.1f};
+
+class PlayerState_爆竹 final : public Player_StateBase {
+ public:
+  Player_StateBase& Init(Player_StateData& data) override {
+    Player_StateBase::Init(data);
+    const DataInfo_Enemy基础数值 row =
+        MyDataManager::Instance()->_SOData_Enemy->F_基础数值(static_cast<int>(Enum_Enemy::爆竹));
+    _倒计时Time = row._生命值;
+    _反噬伤害 = row._僵直增幅;
+    return *this;
+  }
+
+ private:
+  void OnEnter() override {
+    _Timer = 0;
+    _已经引爆 = false;
+    _受击Timer = -1;
+    _倒计时Timer = _倒计时Time;
+    if (const auto label = Countdown()) {
+      label->F_SetTarget(_Mono组件->_TipsUI);
+      label->_可见性(true);
+      ShowFuse(*label);
+    }
+    if (_Mono->_Curr爆竹) {
+      _held = _Mono->_Curr爆竹->_GO_举起Prefab.Instantiate({.parent = &_Mono->object()});
+      _held->SetLocalPosition(kHeldAboveFeet);
+    }
+    AudioManager::Instance()->F_Play_SFX_投掷();
+  }
+
+  void OnUpdate() override {
+    if (_已经引爆) return;
+    _倒计时Timer -= Clock::Delta();
+    if (const auto label = Countdown()) ShowFuse(*label);
+
+    if (_倒计时Timer <= 0) return Backfire();
+
+    if (_受击Timer > 0) {
+      _受击Timer -= Clock::Delta();
+      return;
+    }
+    _Ani->Play(F_PlayerMove(kCarryingSpeed, true) ? "举爆竹_移动" : "举爆竹_站立");
+  }
+
+  // Whatever takes him out of this state but a throw or a burst, death or a map switch, puts the
+  // firecracker out with him: it would hang inactive over his head, and the arena would wait for
+  // its burst for ever.
+  void OnExit() override {
+    if (_held) _held->Destroy();
+    _held = {};
+    if (const auto firecracker = std::exchange(_Mono->_Curr爆竹, {})) firecracker->F_熄灭();
+  }
+
+  void F_轻攻击Up() override { F_丢爆竹(); }
+  void F_重攻击Up() override { F_丢爆竹(); }
+
+  void F_丢爆竹() {
+    const auto firecracker = std::exchange(_Mono->_Curr爆竹, {});
+    if (!firecracker || _已经引爆) return;
+    AudioManager::Instance()->F_Play_SFX_投掷();
+    firecracker->F_被丢出(_倒计时Timer, Position(), {_Data->Facing(), 0});
+    ChangeToState(正常移动);
+  }
+
+  void Backfire() {
+    _已经引爆 = true;
+    _Mono->_BeAttack_Pos = Position() + Vec2{_Data->Facing(), 0};
+    _Mono->_BeAttack_击退力度 = kBackfireKnockBack;
+    if (!GameManager::_免疫伤害) Wound(_反噬伤害);
+    const auto firecracker = std::exchange(_Mono->_Curr爆竹, {});
+    if (_Data->_Curr生命() <= 0) {
+      ChangeToState(死亡);
+    } else {
+      _Data->_本次受击时长 = Player_StateData::_默认受击时长;
+      _Data->_本次硬直是虚弱动作 = false;
+      ChangeToState(受击);
+    }
+    if (firecracker) firecracker->F_引爆(Position() + kHandsAboveFeet);
+  }
+
+  // He flinches but keeps hold of it.
+  void BeAttack(AttackInfo& blow) override {
+    _Rb2D->drag = kHeroDrag;
+    _Mono->_BeAttack_Pos = blow.atk_Pos;
+    _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+    Wound(blow.atk_生命);
+    if (_Data->_Curr生命() <= 0) return ChangeToState(死亡);
+    _受击Timer = kFlinchSeconds;
+    Recoil(_Mono->_BeAttack_击退力度);
+    FaceBlow();
+  }
+
+  void Wound(float damage) {
+    _Data->_Curr生命(_Data->_Curr生命() - damage);
+    if (damage > 0) _Mono组件->woundSparks->Play();
+  }
+
+  Ref<ItemUI_文本> Countdown() const {
+    return _Mono->_Curr爆竹 ? _Mono->_Curr爆竹->_ItemUI_倒计时() : Ref<ItemUI_文本>();
+  }
+  void ShowFuse(ItemUI_文本& label) const {
+    label.F_SetText(Format("{:.1f}", std::max(_倒计时Timer, 0.f)));
+  }
+
+  float _受击Timer = -1;
+  float _倒计时Time = 3;
+  float _倒计时Timer = 0;
+  float _反噬伤害 = 0;
+  bool _已经引爆 = false;
+  Ref<Object> _held;
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<Player_StateBase> MakeState<Player_StateName_Type::爆竹>() {
+  return std::make_unique<PlayerState_爆竹>();
+}
+
+}  // namespace piying
