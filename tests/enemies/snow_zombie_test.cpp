@@ -50,6 +50,8 @@ TEST_F(SnowZombie, DisguisedItWakesAtItsReachAndABlowOnlyShowsIt) {
   WaitUntil(
       "a chase", [&] { return zombie->_FSM.currStateName == 追击; }, 5);
   EXPECT_FALSE(Disguised(*zombie));
+  EXPECT_EQ(TimesHeard("雪僵尸破冰"), 1) << "once";
+  EXPECT_GT(TimesHeard("雪僵尸挥爪"), 0);
 }
 
 TEST_F(SnowZombie, EachShowingAfterAResetDrawsItsOwnPose) {
