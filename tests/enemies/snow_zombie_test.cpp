@@ -36,6 +36,7 @@ TEST_F(SnowZombie, DisguisedItWakesAtItsReachAndABlowOnlyShowsIt) {
 
   Hit(*zombie, 1);
   EXPECT_EQ(TimesHeard("雪僵尸破冰"), 1) << "its frost cracks off";
+  EXPECT_TRUE(zombie->_GO_破冰->Active());
   EXPECT_EQ(zombie->_SR_静止->color.a, 0);
   EXPECT_EQ(zombie->Parts()._SR_Model->color.a, 1);
   RunFor(1);

@@ -132,6 +132,7 @@ class EnemyState_雪僵尸_死亡 final : public GruntDeath {
 void EnemyAI_雪僵尸::Describe(Fields& f) {
   f("_SR_静止", _SR_静止, kRequired);
   f("_List_静止_Sprite", _List_静止_Sprite, kRequired);
+  f("_GO_破冰", _GO_破冰);
 }
 
 void EnemyAI_雪僵尸::Expose(Operations& operations) {
@@ -140,7 +141,11 @@ void EnemyAI_雪僵尸::Expose(Operations& operations) {
 }
 
 void EnemyAI_雪僵尸::F_破冰() {
-  if (_SR_静止->color.a > 0.5f) AudioManager::Instance()->F_Play_SFX("雪僵尸破冰");
+  if (_SR_静止->color.a <= 0.5f) return;
+  AudioManager::Instance()->F_Play_SFX("雪僵尸破冰");
+  if (!_GO_破冰) return;
+  _GO_破冰->SetActive(false);
+  _GO_破冰->SetActive(true);
 }
 
 void EnemyAI_雪僵尸::Init() {

@@ -31,6 +31,8 @@ class EnemyAI_雪僵尸 final : public EnemyAI_狼剑客 {
   bool _可以修改_已重置需静止 = false;
   Ref<Sprite> _SR_静止;
   std::vector<Asset<Picture>> _List_静止_Sprite;
+  // A burst of frost, if the template has one.
+  Ref<Object> _GO_破冰;
 };
 
 }  // namespace piying
