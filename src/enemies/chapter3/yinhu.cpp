@@ -28,7 +28,7 @@ class EnemyStat_寅虎_追击 final : public EnemyState_Boss {
  public:
   // He does not chase: he holds his ground, often in the rock stance, before each attack.
   void OnEnter() override {
-    EnemyAI_寅虎& tiger = Self<EnemyAI_寅虎>();
+    EnemyAI_寅虎& tiger = _Mono_寅虎();
     if (std::exchange(_是第一次, false)) {
       _Timer = kFirstHold;
       tiger._可以磐石 = true;
@@ -44,11 +44,14 @@ class EnemyStat_寅虎_追击 final : public EnemyState_Boss {
   // The stance is left up on the way out: a blow on it enters the attack state for the counter.
   void OnUpdate() override {
     if (CountDown() >= 0) return;
-    Self<EnemyAI_寅虎>()._可以磐石 = false;
+    _Mono_寅虎()._可以磐石 = false;
     ChangeState(攻击);
   }
 
   bool _是第一次 = true;
+
+ private:
+  EnemyAI_寅虎& _Mono_寅虎() const { return Self<EnemyAI_寅虎>(); }
 };
 
 class EnemyState_寅虎_攻击 final : public AttackState {
@@ -66,7 +69,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   void OnExit() override {
     ++entry_;
     StopMove();
-    EnemyAI_寅虎& tiger = Tiger();
+    EnemyAI_寅虎& tiger = _Mono_寅虎();
     if (!tiger._触发磐石) tiger._可以磐石 = false;
     KillTweens(_Mono组件()._SR_影子);
     _Mono组件()._SR_影子->color.a = 1;
@@ -89,13 +92,13 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   float _磐石_时间 = 0.65f;
 
  private:
-  EnemyAI_寅虎& Tiger() const { return Self<EnemyAI_寅虎>(); }
+  EnemyAI_寅虎& _Mono_寅虎() const { return Self<EnemyAI_寅虎>(); }
 
   // A step of a chain: a routine of its own, which runs on if the chain is cut short.
   RoutineHandle Go(Routine step) const { return _Mono组件().Start(std::move(step)); }
 
   Routine Cor_出招() {
-    EnemyAI_寅虎& tiger = Tiger();
+    EnemyAI_寅虎& tiger = _Mono_寅虎();
     if (std::exchange(tiger._非受击死亡状态_定身中被攻击, false)) {
       _攻击序号 = 7;
       co_await Cor_隐身连招();
@@ -148,7 +151,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   // Each blow he blocks in the window starts this over with a higher count; the count decides
   // how hard the answer is, and past the last he stops blocking and answers at once.
   Routine Cor_磐石反击() {
-    EnemyAI_寅虎& tiger = Tiger();
+    EnemyAI_寅虎& tiger = _Mono_寅虎();
     const int parried = tiger._磐石能量;
     tiger._可以磐石 = true;
     tiger._触发磐石 = false;
@@ -180,7 +183,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
 
   // He fades into the leaves and strikes from behind the hero, passing through him meanwhile.
   Routine Cor_隐身连招() {
-    Tiger().F_触发隐身();
+    _Mono_寅虎().F_触发隐身();
     const float r = Random::Value();
     Cor_叶影();
     BeginPassThrough();
@@ -201,7 +204,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     EndPassThrough();
     co_await Go(Wait(0.35f));
     for (const float after : {0.35f, 0.35f, 0.25f}) {
-      Tiger()._GO_蓄力特效_Prefab.InstantiateUnder(object());
+      _Mono_寅虎()._GO_蓄力特效_Prefab.InstantiateUnder(object());
       co_await Go(Wait(after));
     }
     co_await Go(Cor_红刀_蓄力下劈(0.3f));
@@ -217,7 +220,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   }
 
   // Faces the target; true if it is at least that far.
-  bool Far(float distance) {
+  bool F_判断是否是远距离(float distance) {
     F_更新攻击方向();
     return Distance(Position(), _目标位置) >= distance;
   }
@@ -240,7 +243,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     co_await Wait(0.3f);
     F_更新攻击方向();
     co_await Wait(0.2f);
-    AimAndDash(Far(13) ? 60 : 30);
+    AimAndDash(F_判断是否是远距离(13) ? 60 : 30);
     co_await Wait(0.5f);
   }
 
@@ -248,7 +251,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Begin("攻击_横砍", 横砍);
     Halt();
     co_await Wait(0.15f);
-    AimAndDash(Far(10) ? 55 : 30);
+    AimAndDash(F_判断是否是远距离(10) ? 55 : 30);
     co_await Wait(0.6f);
   }
 
@@ -269,7 +272,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     co_await Wait(0.2f);
     F_更新攻击方向();
     co_await Wait(0.1f);
-    AimAndDash(Far(10) ? 50 : 30);
+    AimAndDash(F_判断是否是远距离(10) ? 50 : 30);
     co_await Wait(0.5f);
   }
 
@@ -278,7 +281,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     if (需要速度归零) Halt();
     F_更新攻击方向();
     co_await Wait(0.25f);
-    AimAndDash(Far(10) ? 50 : 30);
+    AimAndDash(F_判断是否是远距离(10) ? 50 : 30);
     co_await Wait(0.75f);
   }
 
@@ -301,7 +304,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Halt();
     F_更新攻击方向();
     co_await Wait(0.23f);
-    co_await Burst(6, Far(13) ? 48 : 30, 2, 0.22f, 0.05f);
+    co_await Burst(6, F_判断是否是远距离(13) ? 48 : 30, 2, 0.22f, 0.05f);
     co_await Wait(0.47f);
   }
 
@@ -310,7 +313,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Halt();
     F_更新攻击方向();
     co_await Wait(0.23f);
-    co_await Burst(4, Far(13) ? 38 : 28, 2, 0.22f, 0.06f);
+    co_await Burst(4, F_判断是否是远距离(13) ? 38 : 28, 2, 0.22f, 0.06f);
     co_await Wait(0.47f);
   }
 
@@ -318,7 +321,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   Routine Cor_铁山靠() {
     Begin("攻击_铁山靠", 铁山靠);
     co_await Wait(0.2f);
-    const float speed = Far(9) ? 40 : 30;
+    const float speed = F_判断是否是远距离(9) ? 40 : 30;
     co_await Wait(0.1f);
     co_await Burst(4, speed, 3, 0.22f, 0.06f);
     co_await Wait(0.25f);
@@ -328,7 +331,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Begin("攻击_袈裟斩_1", 袈裟斩);
     Halt();
     co_await Wait(0.2f);
-    AimAndDash(Far(10) ? 50 : 30);
+    AimAndDash(F_判断是否是远距离(10) ? 50 : 30);
     co_await Wait(0.3f);
   }
 
@@ -336,7 +339,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Replay("攻击_袈裟斩_2");
     Halt();
     co_await Wait(0.4f);
-    co_await Burst(4, Far(9) ? 40 : 30, 3, 0.22f, 0.06f);
+    co_await Burst(4, F_判断是否是远距离(9) ? 40 : 30, 3, 0.22f, 0.06f);
     co_await Wait(0.35f);
   }
 
@@ -346,7 +349,8 @@ class EnemyState_寅虎_攻击 final : public AttackState {
     Halt();
     F_更新攻击方向();
     co_await Wait(0.3f);
-    const Ref<Object> cut = Tiger()._GO_蓄力下劈特效_Prefab.Instantiate({.position = Position()});
+    const Ref<Object> cut =
+        _Mono_寅虎()._GO_蓄力下劈特效_Prefab.Instantiate({.position = Position()});
     cut->SetLocalScale({object().LocalScale().x > 0 ? 1.f : -1.f, 1});
     co_await Wait(0.2f);
     co_await Wait(time);
@@ -415,12 +419,12 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   }
 
   void F_不可被攻击() {
-    Tiger()._阵营(kHeroFaction);
+    _Mono_寅虎()._阵营(kHeroFaction);
     object().layer = kHeroLayer;
   }
 
   void F_取消不可被攻击() {
-    Tiger()._阵营(kEnemyFaction);
+    _Mono_寅虎()._阵营(kEnemyFaction);
     object().layer = kEnemyLayer;
   }
 
