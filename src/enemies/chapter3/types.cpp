@@ -9,6 +9,7 @@ void RegisterKangjinXingjun();
 void RegisterChikaoMahou();
 void RegisterYinhu();
 void RegisterSnowZombie();
+void RegisterNianshou();
 
 void RegisterChapter3() {
   RegisterBuneng();
@@ -18,6 +19,7 @@ void RegisterChapter3() {
   RegisterChikaoMahou();
   RegisterYinhu();
   RegisterSnowZombie();
+  RegisterNianshou();
 }
 
 }  // namespace piying
