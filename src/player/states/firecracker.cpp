@@ -39,14 +39,16 @@ class PlayerState_爆竹 final : public Player_StateBase {
     _已经引爆 = false;
     _受击Timer = -1;
     _倒计时Timer = _倒计时Time;
-    if (const auto label = Countdown()) {
-      label->F_SetTarget(_Mono组件->_TipsUI);
-      label->_可见性(true);
-      ShowFuse(*label);
-    }
     if (_Mono->_Curr爆竹) {
       _held = _Mono->_Curr爆竹->_GO_举起Prefab.Instantiate({.parent = &_Mono->object()});
       _held->SetLocalPosition(kHeldAboveFeet);
+    }
+    if (const auto label = Countdown()) {
+      // Over what he holds up, where it can be read, or else where his tips go.
+      const Ref<Object> over = _held ? _held->Find("Label") : Ref<Object>();
+      label->F_SetTarget(over ? over : _Mono组件->_TipsUI);
+      label->_可见性(true);
+      ShowFuse(*label);
     }
     AudioManager::Instance()->F_Play_SFX_投掷();
   }
