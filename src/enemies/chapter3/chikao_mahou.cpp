@@ -160,14 +160,21 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
   }
 
   // Six segments; where one is Pro, it leaves a wave hanging, and the last lets them all go.
+  // The table stays out of the routine's frame, where g++ 12 does not keep it whole.
+  static Segment TripleCutSegment(size_t i) {
+    static constexpr Segment kSegments[] = {&EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_1,
+                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_2,
+                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_1,
+                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_2,
+                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_1,
+                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_2};
+    return kSegments[i];
+  }
   Routine Cor_三连(std::array<bool, 6> isPro) {
-    constexpr Segment segments[] = {&EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_1,
-                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_2,
-                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_1,
-                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_2,
-                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_1,
-                                    &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_2};
-    for (size_t i = 0; i < std::size(segments); ++i) co_await Run((this->*segments[i])(isPro[i]));
+    for (size_t i = 0; i < isPro.size(); ++i) {
+      const Segment segment = TripleCutSegment(i);
+      co_await Run((this->*segment)(isPro[i]));
+    }
   }
 
   // The grab, and what follows it: a kick off the hero it caught, or a slide past him.
