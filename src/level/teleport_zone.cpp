@@ -40,10 +40,14 @@ void C_传送区域_小雷音寺大门::Describe(Fields& f) {
   f("_黄眉2_Map_传送点", _黄眉2_Map_传送点, kRequired);
 }
 
+Vec2i C_传送区域_小雷音寺大门::Destination() const {
+  return !Beaten(Enum_Enemy::黄眉_1)       ? _黄眉1_Map_传送点
+         : !Beaten(Enum_Enemy::赤尻马猴_3) ? _人种袋_Map_传送点
+                                           : _黄眉2_Map_传送点;
+}
+
 void C_传送区域_小雷音寺大门::Travel() {
-  const Vec2i next = !Beaten(Enum_Enemy::黄眉_1)       ? _黄眉1_Map_传送点
-                     : !Beaten(Enum_Enemy::赤尻马猴_3) ? _人种袋_Map_传送点
-                                                       : _黄眉2_Map_传送点;
+  const Vec2i next = Destination();
   UIManager::Instance()->F_通过传送区域切换场景(next.x, next.y);
 }
 

@@ -52,6 +52,9 @@ class C_传送区域_小雷音寺大门 final : public MapExit {
   // Each is a map id and an arrival point.
   Vec2i _黄眉1_Map_传送点, _人种袋_Map_传送点, _黄眉2_Map_传送点;
 
+  // The one of them that the gate leads to now.
+  Vec2i Destination() const;
+
  private:
   void Travel() override;
 };

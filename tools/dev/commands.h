@@ -50,6 +50,8 @@ struct AutoplayOptions {
   std::string shots;  // a folder
   // Where to write the save once the hero has prayed at the first shrine after the last chapter.
   std::string save;
+  // A save to continue from, at the chapter of its shrine, instead of a new game.
+  std::string from;
 };
 int ChapterCount();
 // Prints a line for each boss it beats.

@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     command = [&](Engine&) { dev::MakeSheet(sheet); };
   });
 
-  dev::AutoplayOptions autoplay{.lastChapter = dev::ChapterCount(), .shots = {}, .save = {}};
+  dev::AutoplayOptions autoplay{
+      .lastChapter = dev::ChapterCount(), .shots = {}, .save = {}, .from = {}};
   CLI::App* autoplayCommand = app.add_subcommand("autoplay", "Play the game from its title screen");
   autoplayCommand->add_option("--through-chapter", autoplay.lastChapter, "Stop after this chapter")
       ->check(CLI::Range(1, dev::ChapterCount()));
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
       ->add_option("--save", autoplay.save,
                    "Go on to the next chapter's shrine, pray there, and write the save here")
       ->type_name("FILE");
+  autoplayCommand
+      ->add_option("--from", autoplay.from, "Continue this save, from the chapter of its shrine")
+      ->type_name("FILE")
+      ->check(CLI::ExistingFile);
   autoplayCommand->callback(
       [&] { command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); }; });
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <ranges>
 #include <span>
+#include <sstream>
 
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
@@ -16,6 +17,7 @@
 #include "enemy/boss.h"
 #include "engine/core/clock.h"
 #include "engine/services/host.h"
+#include "engine/services/preferences.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/map_controller.h"
@@ -57,6 +59,12 @@ class Autoplayer {
   Autoplayer(Engine& engine, const AutoplayOptions& options) : engine_(engine), options_(options) {}
 
   void Play() {
+    // The title's first button then continues it; the chapters it has done pass at once.
+    if (!options_.from.empty()) {
+      std::ostringstream text;
+      text << std::ifstream(options_.from, std::ios::binary).rdbuf();
+      Preferences::SetString(MyDataManager::_PlayerData_Key, text.str());
+    }
     engine_.OpenScene();
     GameManager::_免疫伤害 = options_.cheats;
     GameManager::_10倍攻击 = options_.cheats;
@@ -264,10 +272,11 @@ class Autoplayer {
       return;
     }
     std::optional<Vec2> goal;
-    const bool underway = std::ranges::any_of(map_->_List_传送区域, [&](const auto& zone) {
-      goal = zone->object().Position();
-      return zone->_Next_MapID == *next && zone->Running() &&
-             (!zone->_已上锁 || zone->_已上锁_解锁) && WalkInto(zone->object());
+    const auto exits = map_->object().GetAllInChildren<MapExit>();
+    const bool underway = std::ranges::any_of(exits, [&](const auto& exit) {
+      goal = exit->object().Position();
+      return Destination(*exit) == *next && exit->Running() &&
+             (!exit->_已上锁 || exit->_已上锁_解锁) && WalkInto(exit->object());
     });
     // A way on below a sand slide is reached down the slide; a way that he walks at and never
     // nears, such as back up a slide, is none.

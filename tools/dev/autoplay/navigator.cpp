@@ -93,11 +93,24 @@ std::optional<Vec2> NextWaypoint(const Object& map, Vec2 from, Vec2 goal) {
   return std::nullopt;
 }
 
+int Destination(const MapExit& exit) {
+  if (const auto* gate = dynamic_cast<const C_传送区域_小雷音寺大门*>(&exit))
+    return gate->Destination().x;
+  return exit._Next_MapID;
+}
+
 Atlas::Atlas() {
   for (const DataInfo_Map& row : MapManager::_Data_Map()._List_Map_Infp) {
     const auto map = LoadTree(DataInfo_Map::ResourcePath(row._Path_MapC_Prefab));
-    for (const auto& zone : map->GetAllInChildren<C_传送区域>(Search::Everything)) {
-      if (zone->_Next_MapID >= 0) exits_[row._MapID].push_back(zone->_Next_MapID);
+    std::vector<int>& exits = exits_[row._MapID];
+    for (const auto& exit : map->GetAllInChildren<MapExit>(Search::Everything)) {
+      if (exit->_Next_MapID >= 0) exits.push_back(exit->_Next_MapID);
+      // Wherever the story has got to, the gate leads to one of these.
+      if (const auto gate = exit.As<C_传送区域_小雷音寺大门>()) {
+        for (const Vec2i way :
+             {gate->_黄眉1_Map_传送点, gate->_人种袋_Map_传送点, gate->_黄眉2_Map_传送点})
+          exits.push_back(way.x);
+      }
     }
   }
 }

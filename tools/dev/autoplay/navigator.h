@@ -6,6 +6,10 @@
 
 #include "engine/physics/physics.h"
 
+namespace piying {
+class MapExit;
+}
+
 namespace piying::dev {
 
 // The box around a shape.
@@ -16,6 +20,9 @@ Rect AreaOf(const Object& object);
 // Where to head now to reach `goal`, round the walls and past every way out of the map but the one
 // that `goal` lies in. Empty if there is no way.
 std::optional<Vec2> NextWaypoint(const Object& map, Vec2 from, Vec2 goal);
+
+// The map an exit leads to now, or -1.
+int Destination(const MapExit& exit);
 
 // Which map leads to which, as their templates say.
 class Atlas {
