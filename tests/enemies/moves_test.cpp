@@ -87,6 +87,10 @@ const Move kMoves[] = {
     {"chapter2/sha_erlang", "横锤剑气", {8, 1}},
     {"chapter2/sha_erlang", "直升机_0", {4, 0}},
     {"chapter2/sand_king", "攻击", {9, 1}},
+
+    {"chapter3/xunshan_gui", "攻击_1", {3, 0}},
+    {"chapter3/xunshan_gui", "攻击_2", {8, 0}},
+    {"chapter3/xunshan_gui", "攻击_3", {6, 0}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};

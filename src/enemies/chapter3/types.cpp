@@ -10,6 +10,7 @@ void RegisterChikaoMahou();
 void RegisterYinhu();
 void RegisterSnowZombie();
 void RegisterNianshou();
+void RegisterXunshanGui();
 
 void RegisterChapter3() {
   RegisterBuneng();
@@ -20,6 +21,7 @@ void RegisterChapter3() {
   RegisterYinhu();
   RegisterSnowZombie();
   RegisterNianshou();
+  RegisterXunshanGui();
 }
 
 }  // namespace piying

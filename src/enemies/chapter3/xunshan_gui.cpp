@@ -1,0 +1,80 @@
+// 巡山鬼, who walks the snow passes for the monastery: a leaping chop when the hero is in reach, a
+// run of three leaping cuts, or his crescent blade thrown out to come back when the hero stood
+// level with him last time.
+#include "enemies/chapter2/close_chase.h"
+#include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kThrowChance = 0.35f, kLeapChance = 0.7f;
+constexpr float kThrowDepth = 2;
+
+}  // namespace
+
+class EnemyState_巡山鬼_攻击 final : public MonkAttack {
+ public:
+  // One roll serves every rule, in turn: a throw that the height forbids falls through to the leap.
+  void F_攻击() override {
+    const float r = Random::Value();
+    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖());
+    if (r < kLeapChance && _Data->_攻击范围有敌人()) return Perform(Cor_跳劈());
+    Perform(Cor_跳跃突进3连());
+  }
+
+ private:
+  // Aimed once, at the start: he comes down where the hero was.
+  Routine Cor_跳劈() {
+    F_更新攻击方向();
+    Replay("攻击_1");
+    co_await Wait(0.3f);
+    Dash(30);
+    co_await Wait(0.71f);
+    ChangeState(站立);
+  }
+
+  // Two pushes make the leap in; he stops, then cuts twice, each time at the hero.
+  Routine Cor_跳跃突进3连() {
+    ArmFull();
+    F_更新攻击方向();
+    Replay("攻击_2");
+    co_await Wait(0.3f);
+    Dash(30);
+    co_await Wait(0.3f);
+    Dash(30);
+    co_await Wait(0.4f);
+    Halt();
+    co_await Wait(0.45f);
+    AimAndDash(30);
+    co_await Wait(1);
+    AimAndDash(30);
+    co_await Wait(0.72f);
+    ChangeState(站立);
+  }
+
+  Routine Cor_回旋镖() {
+    F_更新攻击方向();
+    Replay("攻击_3");
+    co_await Wait(ClipLength("攻击_3"));
+    ChangeState(追击);
+  }
+};
+
+class EnemyAI_巡山鬼 final : public EnemyAI_狼剑客 {
+ public:
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼剑客_站立>(站立);
+    AddState<EnemyState_狼剑客_散步>(散步);
+    AddState<EnemyState_石苍苍_追击>(追击);
+    AddState<EnemyState_巡山鬼_攻击>(攻击);
+    AddState<EnemyState_狼剑客_受击>(受击);
+    AddState<EnemyState_狼剑客_死亡>(死亡);
+  }
+};
+
+void RegisterXunshanGui() { Registry::Add<EnemyAI_巡山鬼>(); }
+
+}  // namespace piying
