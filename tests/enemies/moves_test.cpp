@@ -91,6 +91,13 @@ const Move kMoves[] = {
     {"chapter3/xunshan_gui", "攻击_1", {3, 0}},
     {"chapter3/xunshan_gui", "攻击_2", {8, 0}},
     {"chapter3/xunshan_gui", "攻击_3", {6, 0}},
+    {"chapter3/shuangdao_seng", "攻击_1", {3, 0}},
+    {"chapter3/shuangdao_seng", "攻击_2", {6, 0}},
+    {"chapter3/zhiying_seng", "攻击_1", {6, 0}},
+    {"chapter3/zhiying_seng", "攻击_2", {3, 0}},
+    {"chapter3/jianyuan_seng", "攻击_1", {3, 0}},
+    {"chapter3/lei_zhanglao", "攻击_1", {9, 1}},
+    {"chapter3/lei_zhanglao", "攻击_2", {9, 1}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};

@@ -11,6 +11,10 @@ void RegisterYinhu();
 void RegisterSnowZombie();
 void RegisterNianshou();
 void RegisterXunshanGui();
+void RegisterShuangdaoSeng();
+void RegisterZhiyingSeng();
+void RegisterJianyuanSeng();
+void RegisterLeiZhanglao();
 
 void RegisterChapter3() {
   RegisterBuneng();
@@ -22,6 +26,10 @@ void RegisterChapter3() {
   RegisterSnowZombie();
   RegisterNianshou();
   RegisterXunshanGui();
+  RegisterShuangdaoSeng();
+  RegisterZhiyingSeng();
+  RegisterJianyuanSeng();
+  RegisterLeiZhanglao();
 }
 
 }  // namespace piying

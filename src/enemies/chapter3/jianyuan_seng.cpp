@@ -1,0 +1,87 @@
+// 监院僧, the monastery's overseer, who fights with his fists: a single punch, or a run of four.
+// He waits for the hero to be within reach before he strikes. Each punch is a routine of its own,
+// so one that has begun is thrown to its end even when a stagger cuts the run short.
+#include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kOnePunchChance = 0.3f, kFourPunchesChance = 0.5f;
+
+}  // namespace
+
+class EnemyState_监院僧_攻击 final : public MonkAttack {
+ public:
+  void F_攻击() override { Perform(Cor_攻击()); }
+
+ private:
+  // A roll past the last threshold throws nothing this time: he stands and looks again.
+  Routine Cor_攻击() {
+    const float r = Random::Value();
+    if (r < kOnePunchChance) {
+      co_await Punch(&EnemyState_监院僧_攻击::Cor_一拳);
+    } else if (r < kFourPunchesChance) {
+      co_await Punch(&EnemyState_监院僧_攻击::Cor_一拳);
+      co_await Punch(&EnemyState_监院僧_攻击::Cor_二拳);
+      co_await Punch(&EnemyState_监院僧_攻击::Cor_一拳);
+      co_await Punch(&EnemyState_监院僧_攻击::Cor_二拳);
+    }
+    ChangeState(站立);
+  }
+
+  RoutineHandle Punch(Routine (EnemyState_监院僧_攻击::*punch)()) {
+    return _Mono组件().Start((this->*punch)());
+  }
+
+  Routine Cor_一拳() {
+    F_更新攻击方向();
+    Replay("攻击_1");
+    co_await Wait(0.5f);
+    if (Dead()) co_return;
+    F_更新攻击方向();
+    DashAcross(20);
+    co_await Wait(0.75f);
+  }
+
+  Routine Cor_二拳() {
+    F_更新攻击方向();
+    Replay("攻击_2");
+    co_await Wait(0.25f);
+    if (Dead()) co_return;
+    AimAndDash(18);
+    co_await Wait(0.85f);
+  }
+
+  // The quick punch that no run of his throws yet.
+  Routine Cor_一拳_快() {
+    F_更新攻击方向();
+    Replay("攻击_1_快");
+    co_await Wait(0.15f);
+    if (Dead()) co_return;
+    F_更新攻击方向();
+    DashAcross(30);
+    co_await Wait(0.9f);
+  }
+
+  // A punch that outlives its run still lunges after a stagger, but a fallen monk stays down.
+  bool Dead() const { return _Data->_Is死亡; }
+};
+
+class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
+ public:
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼剑客_站立>(站立);
+    AddState<EnemyState_狼剑客_散步>(散步);
+    AddState<EnemyState_狼剑客_追击>(追击);
+    AddState<EnemyState_监院僧_攻击>(攻击);
+    AddState<EnemyState_狼剑客_受击>(受击);
+    AddState<EnemyState_狼剑客_死亡>(死亡);
+  }
+};
+
+void RegisterJianyuanSeng() { Registry::Add<EnemyAI_监院僧>(); }
+
+}  // namespace piying

@@ -1,0 +1,61 @@
+// 双刀僧, the monk with two sabres: a double cut that re-aims before each blow, or, when the hero
+// stood level with him last time, one sabre thrown out spinning to come back to his hand.
+#include "enemies/chapter2/close_chase.h"
+#include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kThrowChance = 0.35f;
+// The thrown sabre flies along the floor: further up or down than this, it would miss.
+constexpr float kThrowDepth = 2;
+
+}  // namespace
+
+class EnemyState_双刀僧_攻击 final : public MonkAttack {
+ public:
+  // The height test reads where the hero stood at the last aim of the attack before.
+  void F_攻击() override {
+    const float r = Random::Value();
+    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖());
+    Perform(Cor_二连());
+  }
+
+ private:
+  Routine Cor_二连() {
+    F_更新攻击方向();
+    Replay("攻击_1");
+    co_await Wait(0.5f);
+    AimAndDash(30);
+    co_await Wait(0.9f);
+    AimAndDash(20);
+    co_await Wait(0.77f);
+    ChangeState(站立);
+  }
+
+  Routine Cor_回旋镖() {
+    F_更新攻击方向();
+    Replay("攻击_2");
+    co_await Wait(ClipLength("攻击_2"));
+    ChangeState(追击);
+  }
+};
+
+class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
+ public:
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼剑客_站立>(站立);
+    AddState<EnemyState_狼剑客_散步>(散步);
+    AddState<EnemyState_石苍苍_追击>(追击);
+    AddState<EnemyState_双刀僧_攻击>(攻击);
+    AddState<EnemyState_狼剑客_受击>(受击);
+    AddState<EnemyState_狼剑客_死亡>(死亡);
+  }
+};
+
+void RegisterShuangdaoSeng() { Registry::Add<EnemyAI_双刀僧>(); }
+
+}  // namespace piying

@@ -1,0 +1,62 @@
+// 支应僧, the monastery's porter with the crescent spade: mostly two swings that re-aim before
+// each, and a leap that comes down on the spade when the hero is out of reach.
+#include "enemies/chapter2/close_chase.h"
+#include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/registry.h"
+
+namespace piying {
+namespace {
+
+constexpr float kSwingsChance = 0.8f;
+
+}  // namespace
+
+class EnemyState_支应僧_攻击 final : public MonkAttack {
+ public:
+  void F_攻击() override {
+    const float r = Random::Value();
+    Perform(r < kSwingsChance && _Data->_攻击范围有敌人() ? Cor_二连() : Cor_跳劈());
+  }
+
+ private:
+  // Aimed once, at the start; two pushes carry the leap.
+  Routine Cor_跳劈() {
+    F_更新攻击方向();
+    Replay("攻击_1");
+    co_await Wait(0.3f);
+    Dash(20);
+    co_await Wait(0.3f);
+    Dash(20);
+    co_await Wait(0.55f);
+    ChangeState(站立);
+  }
+
+  Routine Cor_二连() {
+    F_更新攻击方向();
+    Replay("攻击_2");
+    co_await Wait(0.25f);
+    AimAndDash(20);
+    co_await Wait(0.65f);
+    AimAndDash(30);
+    co_await Wait(0.45f);
+    ChangeState(站立);
+  }
+};
+
+class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
+ public:
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼剑客_站立>(站立);
+    AddState<EnemyState_狼剑客_散步>(散步);
+    AddState<EnemyState_石苍苍_追击>(追击);
+    AddState<EnemyState_支应僧_攻击>(攻击);
+    AddState<EnemyState_狼剑客_受击>(受击);
+    AddState<EnemyState_狼剑客_死亡>(死亡);
+  }
+};
+
+void RegisterZhiyingSeng() { Registry::Add<EnemyAI_支应僧>(); }
+
+}  // namespace piying
