@@ -121,10 +121,10 @@ TEST_F(LeiyinMaps, TheGateLeadsOnAsItsKeepersFall) {
 }
 
 // 黄眉 in his great hall: three shapes, one after another; blood hangs in the air from the first
-// one's fall until the third comes; only the third's fall counts, and after it the cloud comes down
-// with 弥勒's word and the way out opens.
+// one's fall until the third comes; only the third's fall counts, and after it the way out opens
+// and the cloud comes down, with 弥勒 to take his servant home.
 TEST_F(LeiyinMaps, TheGreatHallBringsThreeShapesAndOnlyTheLastBringsTheCloud) {
-  Visit(kGreatHall);
+  Visit(kGreatHall, Enum_对话::弥勒击败黄眉后);
   const auto spawner = FindInWorld<C_Boss生成器_黄眉>();
   ASSERT_TRUE(spawner);
   const auto mist = spawner->_PS_血雾;
@@ -154,6 +154,22 @@ TEST_F(LeiyinMaps, TheGreatHallBringsThreeShapesAndOnlyTheLastBringsTheCloud) {
   ConfirmVictory();
   EXPECT_TRUE(data()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::黄眉_2)));
   EXPECT_FALSE(Locked(*exit));
+
+  // 弥勒 has his say when the cloud comes down, and is gone once he has.
+  WaitUntil(
+      "his word", [] { return Talking(); }, 5);
+  EXPECT_EQ(UIManager::Instance()->_Data()->_下一个对话ID,
+            static_cast<int>(Enum_对话::弥勒击败黄眉后));
+  const Ref<Object> maitreya = cloud->_C_对话->_GO_对话角色;
+  ASSERT_TRUE(maitreya);
+  EXPECT_TRUE(maitreya->Active());
+  for (int taps = 0; taps < 50 && Talking(); ++taps) {
+    Tap("keyboard/space");
+    RunFor(0.2f);
+  }
+  WaitForPlay();
+  WaitUntil(
+      "him to go", [&] { return !maitreya->Active(); }, 2);
   WaitUntil(
       "the cloud", [&] { return cloud->object().Active() && cloud->_Co2D->Enabled(); }, 5);
 }
