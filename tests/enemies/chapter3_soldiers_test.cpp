@@ -122,6 +122,7 @@ TEST_F(Chapter3Soldiers, TheLeapingChopKeepsItsFirstAimAndTheDoubleCutAimsAgain)
   ASSERT_EQ(second.size(), 1u);
   EXPECT_LT(second[0].velocity.y, -15) << "the second follows him";
   EXPECT_NEAR(second[0].velocity.x, 0, 1);
+  EXPECT_EQ(TimesHeard("双刀僧挥刀"), 2) << "both sabres ring";
 }
 
 TEST_F(Chapter3Soldiers, TheRunOfCutsPushesOnItsBeatsAndStopsToAim) {
@@ -200,6 +201,7 @@ TEST_F(Chapter3Soldiers, TheOverseersRunOfFourPunchesHurtsWithEach) {
   }
   ASSERT_EQ(run, (std::vector<std::string>{"攻击_1", "攻击_2", "攻击_1", "攻击_2"}));
   for (int punch = 0; punch < 4; ++punch) EXPECT_GT(lost[punch], 0) << punch;
+  EXPECT_GE(TimesHeard("监院僧出拳"), 4) << "each is heard";
 }
 
 TEST_F(Chapter3Soldiers, TheElderCallsABoltOnEachSpotTheHeroStoodOnAndThrowsBallsFromHisOrb) {

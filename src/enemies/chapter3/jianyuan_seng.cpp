@@ -2,7 +2,9 @@
 // He waits for the hero to be within reach before he strikes. Each punch is a routine of its own,
 // so one that has begun is thrown to its end even when a stagger cuts the run short.
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
+#include "game/audio_manager.h"
 
 namespace piying {
 namespace {
@@ -70,6 +72,10 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
 
 class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
  public:
+  void Expose(Operations& operations) override {
+    operations("F_Ani_Play_监院僧出拳",
+               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("监院僧出拳"); }});
+  }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {
     if (!FirstInit()) return;

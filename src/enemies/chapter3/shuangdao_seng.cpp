@@ -2,7 +2,9 @@
 // stood level with him last time, one sabre thrown out spinning to come back to his hand.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
+#include "game/audio_manager.h"
 
 namespace piying {
 namespace {
@@ -44,6 +46,10 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
 
 class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
  public:
+  void Expose(Operations& operations) override {
+    operations("F_Ani_Play_双刀僧挥刀",
+               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("双刀僧挥刀"); }});
+  }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {
     if (!FirstInit()) return;

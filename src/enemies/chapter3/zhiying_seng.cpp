@@ -2,7 +2,9 @@
 // each, and a leap that comes down on the spade when the hero is out of reach.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
+#include "game/audio_manager.h"
 
 namespace piying {
 namespace {
@@ -45,6 +47,10 @@ class EnemyState_支应僧_攻击 final : public MonkAttack {
 
 class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
  public:
+  void Expose(Operations& operations) override {
+    operations("F_Ani_Play_支应僧铲地",
+               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("支应僧铲地"); }});
+  }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {
     if (!FirstInit()) return;
