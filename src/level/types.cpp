@@ -15,6 +15,7 @@
 #include "level/jar.h"
 #include "level/landlord.h"
 #include "level/meditation_point.h"
+#include "level/plane_shooter.h"
 #include "level/projectiles.h"
 #include "level/sand_slide.h"
 #include "level/scenery.h"
@@ -47,6 +48,7 @@ void RegisterLevelTypes() {
   Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
   Registry::Add<C_金铙, C_解锁四妹, C_策反Test, C_出租云>();
   Registry::Add<C_划沙器, C_滑沙_障碍物>();
+  Registry::Add<C_飞机大战, C_飞机大战_飘云>();
   Registry::Add<C_年兽爆竹生成器, C_爆竹>();
 }
 

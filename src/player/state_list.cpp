@@ -41,6 +41,7 @@ void PlayerController::F_初始化状态() {
   Add<AK>(*this);
   Add<出租云>(*this);
   Add<划沙>(*this);
+  Add<打飞机>(*this);
   Add<爆竹>(*this);
 }
 

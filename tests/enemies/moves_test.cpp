@@ -98,6 +98,10 @@ const Move kMoves[] = {
     {"chapter3/jianyuan_seng", "攻击_1", {3, 0}},
     {"chapter3/lei_zhanglao", "攻击_1", {9, 1}},
     {"chapter3/lei_zhanglao", "攻击_2", {9, 1}},
+    // The dive comes only from on high; it turns up once the hover has lifted the bat.
+    {"chapter3/qingfu", "攻击_1", {3, 0}},
+    {"chapter3/qingfu", "攻击_2", {3, 0}},
+    {"chapter3/qingfu_plane", "远程攻击", {9, 1}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};
