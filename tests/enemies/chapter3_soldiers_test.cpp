@@ -1,5 +1,6 @@
 // The snow monastery's soldiers: how each picks his move, how the moves unfold, and the thunder
 // elder's balls and bolts.
+#include <algorithm>
 #include <set>
 
 #include "engine/core/clock.h"
@@ -52,8 +53,8 @@ class Chapter3Soldiers : public ArenaTest {
 
 struct Choice {
   std::string soldier;
-  Vec2 at;                      // the hero stands at (0, 0), or level with him if `heroLevel`
-  bool heroLevel;               //
+  Vec2 at;                      // where he stands; the hero stands at x = 0
+  bool heroLevel;               // the hero stands level with him, not at (0, 0)
   bool afterLevelAttack;        // he attacked once before, with the hero level with him
   std::set<std::string> opens;  // every opening that forty attacks show, and no other
 };
