@@ -9,6 +9,7 @@
 
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/shooter.h"
 #include "dev/autoplay/slider.h"
 #include "dev/autoplay/taxi.h"
 #include "dev/autoplay/trainer.h"
@@ -121,7 +122,7 @@ class Autoplayer {
   }
 
   void Decide() {
-    if (slider_.Ride(*hero_)) return;
+    if (slider_.Ride(*hero_) || pilot_.Fly(*hero_)) return;
     const auto foes = Fighter::Foes(Here());
     // A spell half cast is finished before anything else.
     if (fighter_.Chording() && fighter_.Cast(*hero_, foes)) return;
@@ -389,6 +390,7 @@ class Autoplayer {
   Fighter fighter_{hands_};
   Trainer trainer_{hands_};
   Slider slider_{hands_};
+  Pilot pilot_{hands_};
   std::optional<Atlas> atlas_, roads_;  // as he finds them, and as the maps say
   Taxi taxi_{hands_};
   std::optional<int> ride_;  // the shrine that he is flying to
