@@ -6,6 +6,7 @@
 #include "enemies/chapter3/qingfu.h"
 #include "framework/events.h"
 #include "game/map_controller.h"
+#include "level/ally.h"
 #include "support/hero_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -176,6 +177,15 @@ TEST_F(PlaneShooter, LeftInMidFlightTheFlightLetsHimGo) {
   RunFor(3);
   EXPECT_LT(Distance(position(), arrived), 0.1f);
   EXPECT_TRUE(Bats().empty());
+}
+
+TEST_F(PlaneShooter, HisAllyStaysOffTheSkyThoughTheMapSwitchEndsAfterTheBattleBegins) {
+  game()->F_解锁_猪八戒();
+  GoToMap(301);
+  const auto pig = WorldRoot().GetAllInChildren<NPCAI_猪八戒>(Search::Everything).front();
+  GoToMap(kSky);
+  RunFor(2);
+  EXPECT_FALSE(pig->object().Active());
 }
 
 TEST_F(PlaneShooter, WakingInTheSkyPutsHimBackOnHisCloud) {
