@@ -133,6 +133,8 @@ TEST_F(LeiyinMaps, TheGreatHallBringsThreeShapesAndOnlyTheLastBringsTheCloud) {
   EXPECT_EQ(cloud->_目标点, 401);
   EXPECT_EQ(cloud->_C_对话->_Enum_对话类型, Enum_对话::弥勒击败黄眉后);
   const auto exit = map()->_List_传送区域[0];
+  const Ref<Object> peelingGilt = map()->object().Find("上香点/Arena/PeelingGilt");
+  ASSERT_TRUE(peelingGilt);
 
   Ref<EnemyAI_Boss> shapes[3];
   for (int shape = 0; shape < 3; ++shape) {
@@ -143,6 +145,7 @@ TEST_F(LeiyinMaps, TheGreatHallBringsThreeShapesAndOnlyTheLastBringsTheCloud) {
     EXPECT_EQ(mist->Playing(), shape == 1) << shape;
     EXPECT_FALSE(cloud->object().Active()) << shape;
     EXPECT_TRUE(Locked(*exit)) << shape;
+    EXPECT_FALSE(peelingGilt->Active()) << shape;
     Fell(*shapes[shape]);
     if (shape < 2) {
       EXPECT_TRUE(mist->Playing()) << shape;
@@ -154,6 +157,7 @@ TEST_F(LeiyinMaps, TheGreatHallBringsThreeShapesAndOnlyTheLastBringsTheCloud) {
   ConfirmVictory();
   EXPECT_TRUE(data()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::黄眉_2)));
   EXPECT_FALSE(Locked(*exit));
+  EXPECT_TRUE(peelingGilt->Active());
 
   // 弥勒 has his say when the cloud comes down, and is gone once he has.
   WaitUntil(
