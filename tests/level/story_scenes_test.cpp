@@ -5,6 +5,7 @@
 #include "game/launcher.h"
 #include "level/ally.h"
 #include "level_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace piying {
 namespace {
@@ -29,8 +30,7 @@ TEST_F(Cymbals, FallAfterTheBossAndLet猪八戒Out) {
   ASSERT_TRUE(RunUntil([] { return bool(GameManager::Instance()->_m_NPCAI_猪八戒); }, 6));
   EXPECT_TRUE(record()._解锁_猪八戒);
   EXPECT_LT(Distance(game()->_m_NPCAI_猪八戒->object().Position(), {8.8f, -3.5f}), 0.01f);
-  // Its dialogue comes with the chapter in which the cymbals hang.
-  EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("<<3005>>")));
+  EXPECT_EQ(UIManager::Instance()->_Data()->_下一个对话ID, C_金铙::_对话类型_死亡);
 }
 
 TEST_F(Cymbals, OnlyShowTheCloudOnceHeIsWithTheHero) {
