@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/drawing/sprite.h"
+#include "engine/scene/operations.h"
 #include "engine/services/application.h"
 #include "game/game_manager.h"
 #include "level/progress.h"
@@ -14,6 +15,8 @@ void Chest::Describe(Fields& f) {
   f("_需要同步位置", _需要同步位置);
   f("_宝箱ID", _宝箱ID);
 }
+
+void Chest::Expose(Operations& operations) { operations("F_空降显示", this, &Chest::F_空降显示); }
 
 void Chest::F_显示() {
   Vec2 dropped;

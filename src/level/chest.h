@@ -15,6 +15,8 @@ class Sprite;
 class Chest : public Usable, public IEnemy {
  public:
   void Describe(Fields& f) override;
+  // An arena's boss may drop it where he falls.
+  void Expose(Operations& operations) override;
 
   void F_显示() override;
   void F_隐藏() override { object().SetActive(false); }
