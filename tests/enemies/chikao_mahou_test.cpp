@@ -251,6 +251,9 @@ class ChikaoMahouMoves : public ChikaoMahou, public testing::WithParamInterface<
 
 TEST_P(ChikaoMahouMoves, HurtEndAndLeaveNothingBehind) {
   Enter(GetParam().fight, GetParam().from);
+  // The third fight opens with his wings; his moves come once they have grown.
+  ASSERT_TRUE(RunUntil([&] { return State() != 攻击; }, 5));
+  boss->object().SetPosition(GetParam().from);
   Provoke(*boss, GetParam().opening);
   const float health = HeroHealth();
   ASSERT_TRUE(RunUntil([&] { return State() != 攻击; }, 12)) << "it never ends";
@@ -270,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(, ChikaoMahouMoves,
                                          Move{"chikao_mahou_2", "攻击_空中三连", {8, 1}},
                                          Move{"chikao_mahou_2", "攻击_下劈_Pro", {6, 0}},
                                          Move{"chikao_mahou_2", "攻击_三连", {4, 0}},
-                                         Move{"chikao_mahou_2", "攻击_大风车", {6, 0}}));
+                                         Move{"chikao_mahou_2", "攻击_大风车", {6, 0}},
+                                         Move{"chikao_mahou_3", "攻击_空中三连", {8, 1}},
+                                         Move{"chikao_mahou_3", "攻击_下劈_Pro", {6, 0}}));
 
 }  // namespace
 }  // namespace piying

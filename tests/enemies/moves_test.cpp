@@ -102,6 +102,73 @@ const Move kMoves[] = {
     {"chapter3/qingfu", "攻击_1", {3, 0}},
     {"chapter3/qingfu", "攻击_2", {3, 0}},
     {"chapter3/qingfu_plane", "远程攻击", {9, 1}},
+
+    // His chains after each change of phase are in kangjin_xingjun_test.cpp.
+    {"chapter3/kangjin_xingjun", "攻击_电疗针", {8, 1}},
+    {"chapter3/kangjin_xingjun", "攻击_小落雷", {6, 0}},
+    {"chapter3/kangjin_xingjun", "攻击_电场", {3, 0}},
+    {"chapter3/kangjin_xingjun", "攻击_雷球", {6, 0}},
+    {"chapter3/kangjin_xingjun", "攻击_三连_1", {1.5f, 0}},
+    // The lightning he unlocks at 56 % is in kangjin_long_test.cpp.
+    {"chapter3/kangjin_long", "攻击_二连", {6, 0}},
+    {"chapter3/kangjin_long", "攻击_龙爪", {6, 0}},
+    {"chapter3/kangjin_long", "攻击_龙尾", {6, 0}},
+    {"chapter3/kangjin_long", "攻击_龙息", {6, 0}},
+    {"chapter3/kangjin_long", "身法_电花变小消失", {6, 0}},
+    // His golden body's counter is in huangmei_test.cpp.
+    {"chapter3/huangmei", "攻击_横扫_1", {4, 0}},
+    {"chapter3/huangmei", "攻击_横扫_2", {4, 0}},
+    {"chapter3/huangmei", "攻击_横扫_12", {4, 0}},
+    {"chapter3/huangmei", "攻击_戳锤", {4, 0}},
+    {"chapter3/huangmei", "攻击_下砸", {4, 0}},
+    {"chapter3/huangmei", "攻击_跺脚", {4, 0}},
+    {"chapter3/huangmei", "攻击_挥锤", {4, 0}},
+    {"chapter3/huangmei", "攻击_自爆", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_横扫_1", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_横扫_2", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_横扫_12", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_戳锤", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_下砸", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_插地", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_跺脚", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_挥锤", {4, 0}},
+    {"chapter3/huangmei_2", "攻击_自爆", {4, 0}},
+    {"chapter3/huangmei_3", "攻击_横扫_12", {4, 0}},
+    {"chapter3/huangmei_3", "攻击_插地", {4, 0}},
+    {"chapter3/nianshou", "咆哮", {5, 0}},
+    {"chapter3/nianshou", "踩踏", {7, 0}},
+    {"chapter3/nianshou", "飞扑", {12, 0}},
+    {"chapter3/nianshou", "龙车", {12, 0}},
+    // The chains of his second phase are in buneng_test.cpp.
+    {"chapter3/buneng", "攻击_二连翻滚", {6, 0}},
+    {"chapter3/buneng", "攻击_街舞", {6, 0}},
+    {"chapter3/buneng", "攻击_翻滚跳踩", {6, 0}},
+    {"chapter3/buneng", "攻击_回旋踢", {4, 0}},
+    {"chapter3/buneng", "攻击_膝顶", {4, 0}},
+    // The counter from his rock stance, and each of the two chains that open with the same
+    // wind-up, are in yinhu_test.cpp.
+    {"chapter3/yinhu", "攻击_下劈", {4, 0}},
+    {"chapter3/yinhu", "冲刺", {8, 0}},
+    {"chapter3/yinhu", "咆哮", {4, 0}},
+    {"chapter3/yinhu", "攻击_逆回旋", {6, 0}},
+    {"chapter3/yinhu", "攻击前摇", {5, 0}},
+    {"chapter3/yinhu", "攻击_叶影", {4, 0}},
+    // The wings that grow below 55 %, and the third fight, which opens with them, are in
+    // chikao_mahou_test.cpp.
+    {"chapter3/chikao_mahou_1", "攻击_下劈", {4, 0}},
+    {"chapter3/chikao_mahou_1", "攻击_三连", {4, 0}},
+    {"chapter3/chikao_mahou_1", "攻击_前掏", {3, 0}},
+    {"chapter3/chikao_mahou_1", "攻击_大风车", {6, 0}},
+    {"chapter3/chikao_mahou_2", "攻击_飞天一击", {10, 0}},
+    {"chapter3/chikao_mahou_2", "攻击_空中三连", {8, 1}},
+    {"chapter3/chikao_mahou_2", "攻击_下劈_Pro", {6, 0}},
+    {"chapter3/chikao_mahou_2", "攻击_三连", {4, 0}},
+    {"chapter3/chikao_mahou_2", "攻击_大风车", {6, 0}},
+    {"chapter3/chikao_mahou_2", "攻击_下劈", {4, 0}},
+    // The two lunges it makes as it dies are in snow_zombie_test.cpp.
+    {"chapter3/snow_zombie", "攻击_1", {2.5f, 0}},
+    {"chapter3/snow_zombie", "攻击_2", {2.5f, 0}},
+    {"chapter3/snow_zombie", "攻击_3", {2.5f, 0}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};
