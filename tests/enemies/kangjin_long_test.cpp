@@ -197,11 +197,22 @@ TEST_F(KangjinLong, LeavingTheChargeMakesHimWholeAgain) {
   ExpectNothingLeftBehind(*boss);
 }
 
-// Each of his five moves, from close by: it hurts, ends, and leaves nothing switched behind.
-class KangjinLongMoves : public KangjinLong, public testing::WithParamInterface<std::string> {};
+// Each of his five moves, from close by, with and without the lightning he unlocks: it hurts,
+// ends, and leaves nothing switched behind.
+struct Move {
+  std::string clip;
+  bool unlocked;
+};
+
+void PrintTo(const Move& move, std::ostream* out) {
+  *out << move.clip << (move.unlocked ? " unlocked" : "");
+}
+
+class KangjinLongMoves : public KangjinLong, public testing::WithParamInterface<Move> {};
 
 TEST_P(KangjinLongMoves, HurtEndAndLeaveNothingBehind) {
-  Provoke(*boss, GetParam());
+  boss->_解锁特效攻击 = GetParam().unlocked;
+  Provoke(*boss, GetParam().clip);
   const float health = HeroHealth();
   FinishMove();
   Step(2);
@@ -211,8 +222,12 @@ TEST_P(KangjinLongMoves, HurtEndAndLeaveNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KangjinLongMoves,
-                         testing::Values("攻击_二连", "攻击_龙爪", "攻击_龙尾", "攻击_龙息",
-                                         std::string(kVanish)));
+                         testing::Values(Move{"攻击_二连", false}, Move{"攻击_龙爪", false},
+                                         Move{"攻击_龙尾", false}, Move{"攻击_龙息", false},
+                                         Move{std::string(kVanish), false}, Move{"攻击_二连", true},
+                                         Move{"攻击_龙爪", true}, Move{"攻击_龙尾", true},
+                                         Move{"攻击_龙息", true},
+                                         Move{std::string(kVanish), true}));
 
 }  // namespace
 }  // namespace piying

@@ -303,7 +303,14 @@ TEST_F(KangjinXingjun, AThunderBallBurstsIntoACircleOnlyIfItIsStillFlying) {
 
 // Each chain as a hero who stands still meets it: it hurts, it ends, and it leaves his hitbox,
 // drag and collisions as they were.
-class KangjinChains : public KangjinXingjun, public testing::WithParamInterface<int> {};
+struct Chain {
+  int number;
+  std::string then = {};  // where the chain goes one of two ways, the clip of the way taken
+};
+
+void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.number << " " << chain.then; }
+
+class KangjinChains : public KangjinXingjun, public testing::WithParamInterface<Chain> {};
 
 TEST_P(KangjinChains, HurtEndAndLeaveNothingBehind) {
   Enter();
@@ -315,8 +322,17 @@ TEST_P(KangjinChains, HurtEndAndLeaveNothingBehind) {
   boss->object().SetPosition({4, 0});
   PlaceHero({0, 0});
   Step(2);
+  BeginFixed(GetParam().number);
+  for (int draw = 0; !GetParam().then.empty(); ++draw) {
+    const std::string opening = Clip();
+    ASSERT_TRUE(RunUntil([&] { return Clip() != opening; }, 2));
+    if (Clip() == GetParam().then) break;
+    ASSERT_LT(draw, 100) << "never goes on to " << GetParam().then;
+    boss->object().SetPosition({4, 0});
+    PlaceHero({0, 0});
+    BeginFixed(GetParam().number);
+  }
   const float health = HeroHealth();
-  BeginFixed(GetParam());
   ASSERT_TRUE(RunUntil([&] { return State() != 攻击; }, 20)) << "it never ends";
   Step(2);
   ExpectNothingLeftBehind(*boss);
@@ -326,7 +342,10 @@ TEST_P(KangjinChains, HurtEndAndLeaveNothingBehind) {
   EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 5)) << "it does not hurt";
 }
 
-INSTANTIATE_TEST_SUITE_P(, KangjinChains, testing::Range(1, 12));
+INSTANTIATE_TEST_SUITE_P(, KangjinChains,
+                         testing::Values(Chain{1}, Chain{2}, Chain{3}, Chain{4, "攻击_三连_1"},
+                                         Chain{4, "攻击_飞踢"}, Chain{5}, Chain{6}, Chain{7},
+                                         Chain{8}, Chain{9}, Chain{10}, Chain{11}));
 
 }  // namespace
 }  // namespace piying

@@ -2,6 +2,8 @@
 // frozen sets off, and his chains of blows.
 #include "enemies/chapter3/yinhu.h"
 
+#include <set>
+
 #include "framework/events.h"
 #include "level/effects.h"
 #include "player/player_controller.h"
@@ -282,15 +284,23 @@ TEST_F(Yinhu, TheDashGathersPushesWithDistance) {
 struct Chain {
   std::string opening;
   Vec2 from;
+  std::string then = {};  // the blow that follows, where two chains open alike
 };
 
-void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.opening; }
+void PrintTo(const Chain& chain, std::ostream* out) { *out << chain.opening << " " << chain.then; }
 
 class YinhuChains : public Yinhu, public testing::WithParamInterface<Chain> {};
 
 TEST_P(YinhuChains, HurtEndAndLeaveNothingBehind) {
   boss->object().SetPosition(GetParam().from);
   Provoke(*boss, GetParam().opening);
+  for (int draw = 0; !GetParam().then.empty(); ++draw) {
+    ASSERT_TRUE(RunUntil([&] { return Clip() != GetParam().opening; }, 1));
+    if (Clip() == GetParam().then) break;
+    ASSERT_LT(draw, 100) << "never followed by " << GetParam().then;
+    boss->object().SetPosition(GetParam().from);
+    Provoke(*boss, GetParam().opening);
+  }
   const float health = HeroHealth();
   ASSERT_TRUE(RunUntil([&] { return State() != 攻击; }, 15)) << "it never ends";
   EXPECT_EQ(State(), 站立);
@@ -303,7 +313,8 @@ TEST_P(YinhuChains, HurtEndAndLeaveNothingBehind) {
 INSTANTIATE_TEST_SUITE_P(, YinhuChains,
                          testing::Values(Chain{"攻击_下劈", {4, 0}}, Chain{"冲刺", {8, 0}},
                                          Chain{"咆哮", {4, 0}}, Chain{"攻击_逆回旋", {6, 0}},
-                                         Chain{"攻击前摇", {5, 0}}));
+                                         Chain{"攻击前摇", {5, 0}, "攻击_旋风劈_1"},
+                                         Chain{"攻击前摇", {5, 0}, "攻击_袈裟斩_1"}));
 
 TEST_F(Yinhu, TheStealthChainHurtsAndEndsInPlainSight) {
   boss->F_定身(5);
@@ -314,6 +325,60 @@ TEST_F(Yinhu, TheStealthChainHurtsAndEndsInPlainSight) {
   Step(2);
   ExpectNothingLeftBehind(*boss);
   EXPECT_EQ(boss->Parts()._SR_影子->color.a, 1);
+}
+
+// The counter's answers, held to what the table of moves asks of every damaging move: the chop,
+// the two red slashes and the three.
+TEST_F(Yinhu, TheCountersAnswersHurtEndAndLeaveNothingBehind) {
+  for (const int parriedBefore : {0, 2, 6}) {
+    SCOPED_TRACE(parriedBefore);
+    boss->SetEnabled(true);
+    boss->ChangeState(站立);
+    boss->object().SetPosition({4, 0});
+    PlaceHero({0, 0});
+    Step(2);
+    const float health = HeroHealth();
+    Parry(parriedBefore);
+    ASSERT_TRUE(RunUntil([&] { return State() != 攻击; }, 10)) << "it never ends";
+    Step(2);
+    ExpectNothingLeftBehind(*boss);
+    EXPECT_TRUE(Touchable());
+    boss->SetEnabled(false);
+    EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 5)) << "it does not hurt";
+  }
+}
+
+// The stealth chain ends one of two ways, a whirl or the red slashes: each ending hurts, and he
+// comes out of it in reach with nothing left open.
+TEST_F(Yinhu, EachEndingOfTheStealthChainHurtsAndLeavesNothingBehind) {
+  std::set<std::string> endings;
+  for (int run = 0; run < 40 && endings.size() < 2; ++run) {
+    boss->SetEnabled(true);
+    boss->object().SetPosition({4, 0});
+    PlaceHero({0, 0});
+    Provoke(*boss, "攻击_叶影");
+    std::string ending;
+    float health = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (ending.empty() && (Clip() == "攻击_影_转_转" || Clip() == "攻击_影_蓄力")) {
+            ending = Clip();
+            health = HeroHealth();
+          }
+          return State() != 攻击;
+        },
+        15))
+        << "it never ends";
+    ASSERT_FALSE(ending.empty());
+    SCOPED_TRACE(ending);
+    endings.insert(ending);
+    Step(2);
+    ExpectNothingLeftBehind(*boss);
+    EXPECT_TRUE(Touchable());
+    boss->SetEnabled(false);
+    EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 5)) << "it does not hurt";
+  }
+  EXPECT_EQ(endings, (std::set<std::string>{"攻击_影_转_转", "攻击_影_蓄力"}));
 }
 
 TEST_F(Yinhu, HisEffectsEndByThemselvesAndGoAtAMapSwitch) {
