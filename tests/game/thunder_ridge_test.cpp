@@ -18,7 +18,7 @@ namespace piying {
 namespace {
 
 constexpr int kClearing = 301, kSnowRidge = 302, kDragonRidge = 303, kThunderCliff = 304,
-              kSummit = 305;
+              kSummit = 305, kSeaOfClouds = 306, kVillage = 317;
 constexpr int kPatrolSpirit = 1009;
 constexpr const char* kInteract = "keyboard/e";
 
@@ -91,6 +91,7 @@ TEST_F(ThunderRidge, EachExitLeadsWhereTheRoadGoesOn) {
       {kSnowRidge, 1, kDragonRidge, 0},    {kDragonRidge, 0, kSnowRidge, 1},
       {kDragonRidge, 1, kThunderCliff, 0}, {kThunderCliff, 0, kDragonRidge, 1},
       {kThunderCliff, 1, kSummit, 0},      {kSummit, 0, kThunderCliff, 1},
+      {kThunderCliff, 2, kVillage, 0},     {kVillage, 0, kThunderCliff, 2},
   };
   PlayerItemDataInfo save;
   for (const auto enemy : MembersOf<Enum_Enemy>())
@@ -102,8 +103,10 @@ TEST_F(ThunderRidge, EachExitLeadsWhereTheRoadGoesOn) {
     GoToMap(join.from, join.exit);
     WaitForPlay();
     const Vec2 way = Zone(join.exit)->object().Position() - Zone(join.exit)->F_GetPlayerPos();
-    EXPECT_TRUE(WalkUntil(way.x > 0 ? "keyboard/d" : "keyboard/a",
-                          [&] { return map() && map()->_MapID() == join.to; }))
+    const char* key = way.y > std::abs(way.x) ? "keyboard/w"
+                      : way.x > 0             ? "keyboard/d"
+                                              : "keyboard/a";
+    EXPECT_TRUE(WalkUntil(key, [&] { return map() && map()->_MapID() == join.to; }))
         << join.from << " exit " << join.exit;
     WaitForPlay();
     EXPECT_LT(Distance(hero()->object().Position(), Zone(join.arrival)->F_GetPlayerPos()), 1.5f)
@@ -175,7 +178,8 @@ TEST_F(ThunderRidge, ThePatrolWhoCarriesTheSpiritLeavesItWhereHeFalls) {
 }
 
 // When the star lord falls the cymbals drop and open before the view drawn back to watch them, and
-// 猪八戒 climbs out with his word; then the cloud comes, and he follows the hero to it.
+// 猪八戒 climbs out with his word; then the cloud comes, he follows the hero to it, and it flies
+// on.
 TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFollows) {
   Visit(kSummit, {Enum_对话::击败亢金星君});
   const auto lord = Boss(Enum_Enemy::亢金星君);
@@ -201,7 +205,6 @@ TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFoll
   EXPECT_TRUE(data()->F_判断对话(static_cast<int>(Enum_对话::击败亢金星君)));
 
   ASSERT_TRUE(RunUntil([&] { return cloud->object().Active() && cloud->_Co2D->Enabled(); }, 8));
-  EXPECT_EQ(cloud->_目标点, 306);
   EXPECT_EQ(cymbals->_Ani->State(), "金铙_降落") << "they lie open where they fell";
 
   // He keeps up with the hero along the terrace.
@@ -212,6 +215,9 @@ TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFoll
   ASSERT_TRUE(RunUntil(
       [&] { return Distance(pig->object().Position(), hero()->object().Position()) < 6; }, 4));
   EXPECT_GT(pig->object().Position().x, before);
+
+  // And the cloud takes the hero on over the sea of clouds.
+  EXPECT_TRUE(WalkUntil("keyboard/d", [] { return map() && map()->_MapID() == kSeaOfClouds; }));
 }
 
 TEST_F(ThunderRidge, ABeatenSummitHasItsCymbalsDownAndItsCloudWaiting) {
