@@ -98,6 +98,9 @@ class AudioManager final : public Vix_MonoSingleton<AudioManager> {
   void F_Play_SFX_解冻音效1() { F_Play_SFX("解冻音效1"); }
   void F_Play_SFX_解冻音效2() { F_Play_SFX("解冻音效2"); }
   void F_Play_SFX_解冻音效3() { F_Play_SFX("解冻音效3"); }
+  // Fireworks far off: one going up and bursting, the small ones quieter; stars twinkling.
+  void F_Play_SFX_烟花(float 音量 = 1) { F_Play_SFX("烟花", 音量); }
+  void F_Play_SFX_亮闪闪() { F_Play_SFX("亮闪闪"); }
 
   // The interface.
   void F_Play_SFX_玩家_上香() { F_Play_UISFX("上香"); }

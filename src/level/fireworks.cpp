@@ -6,12 +6,15 @@
 #include "engine/drawing/sprite.h"
 #include "engine/scene/operations.h"
 #include "framework/extensions.h"
+#include "game/audio_manager.h"
 
 namespace piying {
 namespace {
 
 // From the marker to the middle of the patch.
 constexpr Vec2 kPatchOffset{0, -20.25f};
+// How loud a small firework is beside a big one.
+constexpr float kSmallVolume = 0.6f;
 
 }  // namespace
 
@@ -69,6 +72,7 @@ Routine C_烟花::Cor_烟花() {
 }
 
 void C_烟花::F_Ani_烟花() {
+  AudioManager::Instance()->F_Play_SFX_烟花(_Is_大烟花 ? 1 : kSmallVolume);
   if (_Is_大烟花) {
     ShowElsewhere(_C_烟花_控制器->F_得到烟花());
   } else {
@@ -76,7 +80,10 @@ void C_烟花::F_Ani_烟花() {
   }
 }
 
-void C_烟花::F_Ani_亮闪闪() { ShowElsewhere({nullptr, nullptr, _C_烟花_控制器->F_得到亮闪闪()}); }
+void C_烟花::F_Ani_亮闪闪() {
+  AudioManager::Instance()->F_Play_SFX_亮闪闪();
+  ShowElsewhere({nullptr, nullptr, _C_烟花_控制器->F_得到亮闪闪()});
+}
 
 void C_烟花::ShowElsewhere(const C_烟花_控制器::Layers& layers) {
   _SR_烟花_1->picture = layers[0];

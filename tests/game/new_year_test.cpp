@@ -143,7 +143,7 @@ TEST_F(NewYear, TheBeastFallsToFirecrackersAndTheFestiveChestComesDown) {
   EXPECT_TRUE(Firecrackers().empty()) << "none after his fall";
 }
 
-TEST_F(NewYear, FireworksGoOffOverTheFloorInTheirPatchOfSky) {
+TEST_F(NewYear, FireworksGoOffAndAreHeardOverTheFloorInTheirPatchOfSky) {
   Visit(kThreshingFloor, {Enum_Enemy::年兽});
   const auto fireworks = map()->object().GetAllInChildren<C_烟花>(Search::Everything);
   ASSERT_GE(fireworks.size(), 4u);
@@ -168,6 +168,8 @@ TEST_F(NewYear, FireworksGoOffOverTheFloorInTheirPatchOfSky) {
   EXPECT_GT(big, 0);
   EXPECT_GT(small, 0);
   EXPECT_GT(sparkles, 0);
+  EXPECT_GT(TimesHeard("烟花"), 0);
+  EXPECT_GT(TimesHeard("亮闪闪"), 0);
 }
 
 TEST_F(NewYear, TheFestiveChestOpensItsPageEachTimeTheHeroComesBack) {
