@@ -1,6 +1,7 @@
 // The thunder ridge as it ships, from the clearing where chapter three begins to the summit where
 // 猪八戒 is freed: its roads, its two arenas, the spirit on the patrol and the cymbals' scene.
 #include "engine/animation/animator.h"
+#include "game/camera_controller.h"
 #include "game/map_manager.h"
 #include "level/ally.h"
 #include "level/arena.h"
@@ -178,16 +179,15 @@ TEST_F(ThunderRidge, ThePatrolWhoCarriesTheSpiritLeavesItWhereHeFalls) {
 }
 
 // When the star lord falls the cymbals drop and open before the view drawn back to watch them, and
-// 猪八戒 climbs out with his word; then the cloud comes, he follows the hero to it, and it flies
-// on.
+// 猪八戒 climbs out with his word; then he follows the hero off the summit's edge into the sky.
 TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFollows) {
   Visit(kSummit, {Enum_对话::击败亢金星君});
   const auto lord = Boss(Enum_Enemy::亢金星君);
   const auto cymbals = map()->object().GetInChildren<C_金铙>(Search::Everything);
-  const auto cloud = map()->object().GetInChildren<C_传送区域_筋斗云_Boss>(Search::Everything);
-  ASSERT_TRUE(lord && cymbals && cloud);
+  ASSERT_TRUE(lord && cymbals);
   EXPECT_EQ(cymbals->_Ani->State(), "金铙_挂起");
-  EXPECT_FALSE(cloud->object().Active()) << "no cloud while he lives";
+  EXPECT_TRUE(map()->object().Find("上香点/Arena/RightWall")->Active())
+      << "no way on while he lives";
   EXPECT_FALSE(game()->_m_NPCAI_猪八戒);
 
   PlaceHero({-6, -4});
@@ -199,13 +199,14 @@ TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFoll
   const auto pig = game()->_m_NPCAI_猪八戒;
   ASSERT_TRUE(pig);
   EXPECT_LT(Distance(pig->object().Position(), cymbals->_Tsf_猪八戒生成位置->Position()), 0.01f);
-  EXPECT_FALSE(cloud->object().Active()) << "not before the scene is over";
   CarryOn();
   EXPECT_TRUE(record()._解锁_猪八戒);
   EXPECT_TRUE(data()->F_判断对话(static_cast<int>(Enum_对话::击败亢金星君)));
 
-  ASSERT_TRUE(RunUntil([&] { return cloud->object().Active() && cloud->_Co2D->Enabled(); }, 8));
+  ASSERT_TRUE(RunUntil([] { return !CameraController::Instance()->_由外部控制中; }, 8));
   EXPECT_EQ(cymbals->_Ani->State(), "金铙_降落") << "they lie open where they fell";
+  EXPECT_FALSE(map()->object().GetInChildren<C_传送区域_筋斗云_Boss>(Search::Everything))
+      << "a cloud would make the sky, which has no shrine, the place to wake at";
 
   // He keeps up with the hero along the terrace.
   PlaceHero({-16, -4});
@@ -216,21 +217,19 @@ TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFoll
       [&] { return Distance(pig->object().Position(), hero()->object().Position()) < 6; }, 4));
   EXPECT_GT(pig->object().Position().x, before);
 
-  // And the cloud takes the hero on over the sea of clouds.
+  // And the way on leads off the edge into the sea of clouds.
   EXPECT_TRUE(WalkUntil("keyboard/d", [] { return map() && map()->_MapID() == kSeaOfClouds; }));
 }
 
-TEST_F(ThunderRidge, ABeatenSummitHasItsCymbalsDownAndItsCloudWaiting) {
+TEST_F(ThunderRidge, ABeatenSummitHasItsCymbalsDownAndItsWayOnOpen) {
   PlayerItemDataInfo save;
   save._List_Boss已击败.push_back(static_cast<int>(Enum_Enemy::亢金星君));
   save._解锁_猪八戒 = true;
   Visit(kSummit, {}, 0, save);
   const auto cymbals = map()->object().GetInChildren<C_金铙>(Search::Everything);
-  const auto cloud = map()->object().GetInChildren<C_传送区域_筋斗云_Boss>(Search::Everything);
-  ASSERT_TRUE(cymbals && cloud);
+  ASSERT_TRUE(cymbals);
   EXPECT_FALSE(Boss(Enum_Enemy::亢金星君));
   EXPECT_EQ(cymbals->_Ani->State(), "金铙_已落地");
-  EXPECT_TRUE(cloud->object().Active() && cloud->_Co2D->Enabled());
   EXPECT_FALSE(map()->object().Find("上香点/Arena/RightWall")->Active());
 }
 

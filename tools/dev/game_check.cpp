@@ -226,13 +226,8 @@ class GameCheck {
            {gate->_黄眉1_Map_传送点, gate->_人种袋_Map_传送点, gate->_黄眉2_Map_传送点})
         expectPoint(to);
     }
-    // A cloud sets the hero down at the shrine, or at zone 0 of a map that has none.
-    for (const auto& cloud : All<C_传送区域_筋斗云_Boss>(*map.tree)) {
-      if (const auto next = destination("a cloud", cloud->_目标点)) {
-        Expect(next->_C_土地庙 || next->F_是否存在传送点(0),
-               "a cloud leads to map {}, which has no shrine and no zone 0", cloud->_目标点);
-      }
-    }
+    for (const auto& cloud : All<C_传送区域_筋斗云_Boss>(*map.tree))
+      expectShrine("a cloud", cloud->_目标点);
     for (const auto& shrine : All<C_土地庙>(*map.tree)) {
       Expect(shrine == map.root->_C_土地庙, "a shrine is not the first one under 上香点");
       if (shrine->_开启指定ID上香) expectShrine("a shrine", shrine->_当前香_MapID);
