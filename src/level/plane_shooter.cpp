@@ -62,8 +62,10 @@ void C_飞机大战::OnEnable() {
   EventArgs_切换地图_结束::Subscribe(this, &C_飞机大战::F_切换地图结束);
 }
 
+// The flight is the hero's tween, and would outlive a map taken away without being hidden.
 void C_飞机大战::OnDisable() {
   EventArgs_切换地图_结束::UnSubscribe(this, &C_飞机大战::F_切换地图结束);
+  _flight.Kill();
 }
 
 void C_飞机大战::F_显示() {

@@ -188,6 +188,23 @@ TEST_F(PlaneShooter, HisAllyStaysOffTheSkyThoughTheMapSwitchEndsAfterTheBattleBe
   EXPECT_FALSE(pig->object().Active());
 }
 
+TEST_F(PlaneShooter, QuittingInMidFlightTheFlightLetsHimGo) {
+  FlyIn();
+  Shooter()->_飞机大战时间_Timer = 0.05f;
+  RunFor(0.7f);
+  ASSERT_TRUE(hero()->_静止玩家);
+  Tap("keyboard/escape");
+  Tap("gamepad/select");
+  WaitUntil("the main page",
+            [] { return UIManager::Instance()->_FSM.currStateName == Enum_UIState::默认主页; });
+  UIManager::Instance()->开始游戏();
+  WaitForPlay();
+  const Vec2 arrived = position();
+  RunFor(3);
+  EXPECT_LT(Distance(position(), arrived), 0.1f);
+  EXPECT_EQ(state(), 正常移动);
+}
+
 TEST_F(PlaneShooter, WakingInTheSkyPutsHimBackOnHisCloud) {
   GoToMap(kSky);
   // As the cloud from the summit brings him: the sky becomes the place he wakes at.
