@@ -65,8 +65,8 @@ void EnemyState_不能_攻击::F_攻击() {
 
 void EnemyState_不能_攻击::OnExit() {
   AttackState::OnExit();
-  Monk()._攻击架势 = false;
-  Monk()._无敌 = false;
+  _Mono_不能()._攻击架势 = false;
+  _Mono_不能()._无敌 = false;
 }
 
 bool EnemyState_不能_攻击::F_判断是否是远距离(float 距离) {
@@ -252,11 +252,11 @@ Routine EnemyState_不能_攻击::Cor_翻滚跳踩() {
   Vec2 d0 = _攻击方向;
   for (int k = 0; k < 5; ++k) {
     if (k < 3) F_更新攻击方向();
-    if (k == 3) Monk()._无敌 = true;
+    if (k == 3) _Mono_不能()._无敌 = true;
     SteeredStep(d0, s - 2.f * k);
     co_await Wait(0.1f);
   }
-  Monk()._无敌 = false;
+  _Mono_不能()._无敌 = false;
   co_await Wait(0.65f);
 }
 
@@ -360,18 +360,18 @@ Routine EnemyState_不能_攻击::Cor_攻击_跳砸() {
 // The guard holds for a drawn time; it is dropped at its end, or sooner if he leaves the attack.
 Routine EnemyState_不能_攻击::Cor_攻击架势(float time) {
   Begin("攻击架势", 攻击架势);
-  Monk()._攻击架势 = true;
+  _Mono_不能()._攻击架势 = true;
   const float t = time == -1 ? Random::Range(0.66f, 1.66f) : std::max(time, 0.66f);
   co_await Wait(t);
-  Monk()._攻击架势 = false;
+  _Mono_不能()._攻击架势 = false;
 }
 
 Routine EnemyState_不能_攻击::Cor_转阶段_攻击架势(float time) {
   Begin("转阶段_攻击架势", 攻击架势);
-  Monk()._攻击架势 = true;
+  _Mono_不能()._攻击架势 = true;
   const float t = time == -1 ? Random::Range(2.f, 2.66f) : std::max(time, 2.f);
   co_await Wait(t);
-  Monk()._攻击架势 = false;
+  _Mono_不能()._攻击架势 = false;
 }
 
 void RegisterBuneng() { Registry::Add<EnemyAI_不能>(); }

@@ -44,7 +44,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
   void OnExit() override {
     StopMove();
     _Cor_攻击 = {};
-    EnemyAI_赤尻马猴& boss = Boss();
+    EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     boss._无敌 = false;
     // A transformation cut short takes its aura away again.
     if (std::exchange(_转阶段_2_Exit_需要判断, false) && !boss._可以转阶段_2 && !boss._是生翼状态) {
@@ -72,13 +72,13 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
  private:
   using Segment = Routine (EnemyState_赤尻马猴_攻击::*)(bool);
 
-  EnemyAI_赤尻马猴& Boss() const { return Self<EnemyAI_赤尻马猴>(); }
+  EnemyAI_赤尻马猴& _Mono_赤尻马猴() const { return Self<EnemyAI_赤尻马猴>(); }
 
   // Started on his parts and awaited: it survives the chain being stopped.
   RoutineHandle Run(Routine segment) const { return _Mono组件().Start(std::move(segment)); }
 
   Routine Cor_攻击() {
-    EnemyAI_赤尻马猴& boss = Boss();
+    EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     if (boss._可以转阶段_2 && _Data->_Curr生命 < _Data->_MaxHP * _血量百分比_2) {
       _攻击序号 = 5;
     } else {
@@ -193,7 +193,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
 
   // Chain 5: once a fight, even if it is cut short.
   Routine Cor_转阶段() {
-    EnemyAI_赤尻马猴& boss = Boss();
+    EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     F_更新攻击方向();
     _转阶段_2_Exit_需要判断 = true;
     boss._可以转阶段_2 = false;
@@ -227,7 +227,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
 
   // Through the hero, low over the floor, untouchable.
   Routine Cor_飞天一击() {
-    EnemyAI_赤尻马猴& boss = Boss();
+    EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     F_更新攻击方向();
     Replay("攻击_飞天一击");
     co_await Wait(1.65f);
@@ -252,7 +252,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
 
   // Three phantom arrows from the air, then down with a wave.
   Routine Cor_空中三连() {
-    EnemyAI_赤尻马猴& boss = Boss();
+    EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     F_更新攻击方向();
     Replay("攻击_空中三连");
     co_await Wait(0.4f);
@@ -441,10 +441,10 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
     return Chance(kGrabChance) && Distance(Position(), _目标位置) < kGrabReach;
   }
 
-  Vec2 WaveSpot() const { return Boss()._Tsf_地上剑气->Position(); }
+  Vec2 WaveSpot() const { return _Mono_赤尻马猴()._Tsf_地上剑气->Position(); }
 
   void F_生成_剑气攻击_延时激发() {
-    const auto wave = Boss()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
+    const auto wave = _Mono_赤尻马猴()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
     wave->object().SetLocalScale(object().LocalScale());
     wave->F_原地保留(_攻击方向, _Mono组件()._C_攻击判断->_伤害);
     _List_All_延时剑气.push_back(wave);
@@ -460,14 +460,14 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
   }
 
   void F_生成_剑气攻击_即时激发(Vec2 dir) {
-    const auto wave = Boss()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
+    const auto wave = _Mono_赤尻马猴()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
     wave->object().SetLocalScale({Side(dir.x > 0), 1});
     wave->F_Init(dir, Damage(剑气));
     AudioManager::Instance()->F_Play_SFX_发射();
   }
 
   void F_生成_幻影攻击() {
-    const EnemyAI_赤尻马猴& boss = Boss();
+    const EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
     const Vec2 from = boss._Tsf_幻影攻击->Position();
     const auto arrow = boss._弹道_弓箭_幻影攻击.InstantiateAt(from);
     arrow->_Tsf_Model->SetLocalScale({1, object().LocalScale().x});
