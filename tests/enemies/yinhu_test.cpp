@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/drawing/sprite.h"
 #include "framework/events.h"
 #include "level/effects.h"
 #include "player/player_controller.h"
@@ -100,6 +101,9 @@ TEST_F(Yinhu, ADeadTigerIgnoresBlowsEvenInTheRockStance) {
   EXPECT_FLOAT_EQ(Experience() - experience, 1);
   EXPECT_FLOAT_EQ(Health(), 99);
   EXPECT_EQ(State(), 死亡);
+  RunFor(0.5f);
+  EXPECT_EQ(boss->object().Find("Rock")->Get<Sprite>()->color.a, 0)
+      << "no stony sheen on the fallen";
 }
 
 TEST_F(Yinhu, EveryBlowWearsHisPoiseAndALongStaggerFollows) {

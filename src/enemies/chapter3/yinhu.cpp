@@ -522,12 +522,14 @@ void EnemyAI_寅虎::BeAttack(AttackInfo& attackInfo) {
   YieldToBlow();
 }
 
-// The stance shows as a stony sheen about him, so that the hero can tell when to hold back.
+// The stance shows as a stony sheen about him, so that the hero can tell when to hold back. A
+// blow that kills him on the stance leaves it up, but there is nothing left to hold back from.
 void EnemyAI_寅虎::OnFrame() {
   EnemyAI_Boss::OnFrame();
   float& alpha = rockSheen_->color.a;
   const float step = Clock::Delta() * kSheenRate;
-  alpha = _可以磐石 ? std::min(1.f, alpha + step) : std::max(0.f, alpha - step);
+  const bool shown = _可以磐石 && !_Data()._Is死亡;
+  alpha = shown ? std::min(1.f, alpha + step) : std::max(0.f, alpha - step);
 }
 
 void RegisterYinhu() {
