@@ -155,13 +155,15 @@ TEST_F(Huangmei, GoldBrokenInTheMoveThatGildsHimLeavesHimUngilded) {
   EXPECT_EQ(Outline(), 0);
 }
 
-TEST_F(Huangmei, TheSpellCannotHoldTheGoldenBody) {
-  for (const char* name : {"chapter3/huangmei", "chapter3/huangmei_2"}) {
+TEST_F(Huangmei, EveryShapeGildsAlikeAndTheSpellCannotHoldTheGold) {
+  for (const char* name : {"chapter3/huangmei", "chapter3/huangmei_2", "chapter3/huangmei_3"}) {
     SCOPED_TRACE(name);
     Enter(name);
     boss->_金身(true);
     boss->F_定身(3);
     EXPECT_FALSE(boss->_Is被定);
+    RunFor(0.6f);
+    ExpectColour(Colour(), kGolden);
     boss->object().Destroy();
     Step();
   }

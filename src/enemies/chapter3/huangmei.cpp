@@ -15,6 +15,7 @@
 namespace piying {
 namespace {
 
+constexpr Color kGolden = {1, 0.95f, 0.4f, 1};
 constexpr float kGoldenOutline = 0.12f;
 constexpr float kGoldenFadeSeconds = 0.5f;
 // How fast the outline grows and goes, in world units a second; a change shorter than the
@@ -468,7 +469,6 @@ void EnemyAI_黄眉::Describe(Fields& f) {
   f("_Tsf_自爆", _Tsf_自爆, kRequired);
   f("_Tsf_自爆Tsf_策反特效生成位置", _Tsf_自爆Tsf_策反特效生成位置, kRequired);
   f("_是二阶段", _是二阶段);
-  f("_金身颜色", _金身颜色);
 }
 
 void EnemyAI_黄眉::Expose(Operations& operations) {
@@ -512,7 +512,7 @@ void EnemyAI_黄眉::_金身(bool value) {
   colourTween_.Kill();
   outlineTween_.Kill();
   const Ref<Sprite> model = Parts()._SR_Model;
-  colourTween_ = TintTo(model, value ? _金身颜色 : kWhite, kGoldenFadeSeconds);
+  colourTween_ = TintTo(model, value ? kGolden : kWhite, kGoldenFadeSeconds);
   const float goal = value ? kGoldenOutline : 0;
   const float seconds = std::abs(goal - _Outlines_Size) / (value ? kOutlineGrowth : kOutlineShrink);
   if (seconds < kShortestFade) return SetOutline(goal);
@@ -522,7 +522,7 @@ void EnemyAI_黄眉::_金身(bool value) {
 
 void EnemyAI_黄眉::F_金身颜色到位() {
   colourTween_.Kill();
-  Parts()._SR_Model->color = _m金身 ? _金身颜色 : kWhite;
+  Parts()._SR_Model->color = _m金身 ? kGolden : kWhite;
 }
 
 void EnemyAI_黄眉::BeAttack(AttackInfo& attackInfo) {

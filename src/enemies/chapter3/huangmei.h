@@ -52,7 +52,6 @@ class EnemyAI_黄眉 final : public EnemyAI_Boss {
   Ref<Object> _Tsf_自爆Tsf_策反特效生成位置;
   float _Outlines_Size = 0;
   bool _是二阶段 = false;
-  Color _金身颜色 = {1, 0.95f, 0.4f, 1};
 
  private:
   void F_添加状态() override;
