@@ -150,7 +150,10 @@ TEST_F(Huangmei, GoldBrokenInTheMoveThatGildsHimLeavesHimUngilded) {
   ASSERT_EQ(Clip(), "攻击_挥锤_2");
   Break(10);
   ASSERT_EQ(State(), 受击);
-  RunFor(1);
+  // The gold fades as it does anywhere else, though the move that gilded him is cut short.
+  RunFor(0.2f);
+  EXPECT_LT(Colour().b, 0.95f);
+  RunFor(0.8f);
   ExpectColour(Colour(), kWhite);
   EXPECT_EQ(Outline(), 0);
 }

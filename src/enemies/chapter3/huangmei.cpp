@@ -522,7 +522,7 @@ void EnemyAI_黄眉::_金身(bool value) {
 
 void EnemyAI_黄眉::F_金身颜色到位() {
   colourTween_.Kill();
-  Parts()._SR_Model->color = _m金身 ? kGolden : kWhite;
+  colourTween_ = TintTo(Parts()._SR_Model, _m金身 ? kGolden : kWhite, kGoldenFadeSeconds);
 }
 
 void EnemyAI_黄眉::BeAttack(AttackInfo& attackInfo) {

@@ -25,7 +25,7 @@ class EnemyAI_黄眉 final : public EnemyAI_Boss {
   bool _金身() const { return _m金身; }
   // Gilds him or takes the gold away, colour and outline together.
   void _金身(bool value);
-  // Puts the colour at once where the flag says, for whatever stopped its fade halfway.
+  // Takes the colour on to where the flag says, for whatever stopped its fade halfway.
   void F_金身颜色到位();
 
   void BeAttack(AttackInfo& attackInfo) override;
