@@ -23,6 +23,7 @@
 #include "game/game_manager.h"
 #include "game/map_controller.h"
 #include "game/map_manager.h"
+#include "level/arena.h"
 #include "level/boss_cloud.h"
 #include "level/dialogue_trigger.h"
 #include "level/gates.h"
@@ -42,7 +43,8 @@ struct Chapter {
   Enum_Enemy lastBoss;
   int lastMap;
 };
-constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111}, {Enum_Enemy::黄风大圣, 214}};
+constexpr Chapter kChapters[] = {
+    {Enum_Enemy::金池长老, 111}, {Enum_Enemy::黄风大圣, 214}, {Enum_Enemy::黄眉_2, 316}};
 
 // Nearer enemies are fought before anything else is seen to.
 constexpr float kPersonalSpace = 9;
@@ -122,7 +124,12 @@ class Autoplayer {
   }
 
   void Decide() {
-    if (slider_.Ride(*hero_) || pilot_.Fly(*hero_)) return;
+    if (slider_.Ride(*hero_)) return;
+    // The sky holds nothing but the shooter, which flies him on to the next map.
+    if (pilot_.Fly(*hero_)) {
+      finished_.insert(map_->_MapID());
+      return;
+    }
     const auto foes = Fighter::Foes(Here());
     // A spell half cast is finished before anything else.
     if (fighter_.Chording() && fighter_.Cast(*hero_, foes)) return;
@@ -138,8 +145,8 @@ class Autoplayer {
           std::ranges::any_of(foes, [&](const auto& foe) { return Fight(foe->object()); }))
         return;
       // A fallen boss has yet to drop its chest and open the way; one who stays where she fell
-      // has done so in a while.
-      if (BossAlive()) bossAliveAt_ = Clock::UnscaledNow();
+      // has done so in a while. An arena whose last boss is still to come keeps him here.
+      if (BossAlive() || ArenaAwaits()) bossAliveAt_ = Clock::UnscaledNow();
       if (FindInWorld<EnemyAI_Boss>() &&
           Clock::UnscaledNow() - bossAliveAt_ < kSecondsForAFallenBoss)
         return;
@@ -193,8 +200,11 @@ class Autoplayer {
     return !spot || WalkTo(*spot);
   }
 
+  // Its prompt says that he is in reach, even where the middle of its trigger is not floor.
   bool Use(Usable& thing) {
-    if (!AreaOf(thing.object()).Contains(Here())) return WalkInto(thing.object());
+    const auto& prompt = thing.offer.prompt();
+    const bool offered = prompt && prompt->_可见性();
+    if (!offered && !AreaOf(thing.object()).Contains(Here())) return WalkInto(thing.object());
     if (!hero_->_Is_正常移动()) return true;
     hands_.Tap("rightTrigger");
     done_.insert(KeyOf(thing));
@@ -329,7 +339,8 @@ class Autoplayer {
          state == 精魄))
       ++casts_[NameOf(state)];
     for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-      if (boss->_Data()._Is死亡) continue;
+      // Those before the last of a row of bosses may bear an id that is beaten already.
+      if (boss->_Data()._Is死亡 || Beaten(boss->Parts()._EnemyID)) continue;
       Bout& bout = bouts_[boss->Parts()._EnemyID];
       if (bout.boss != boss) bout = {bout.attempts + 1, 0, boss};
       bout.seconds += Clock::Delta();
@@ -351,6 +362,14 @@ class Autoplayer {
   }
 
   Vec2 Here() const { return hero_->object().Position(); }
+
+  bool ArenaAwaits() const {
+    return std::ranges::any_of(map_->object().GetAllInChildren<C_Boss生成器>(),
+                               [](const Ref<C_Boss生成器>& arena) {
+                                 const auto three = arena.As<C_Boss生成器_黄眉>();
+                                 return !Beaten(three ? three->_BossName_3 : arena->_BossName);
+                               });
+  }
 
   static bool BossAlive() {
     return std::ranges::any_of(WorldRoot().GetAllInChildren<EnemyAI_Boss>(),
