@@ -5,7 +5,7 @@
 #include "level/spirit_pickup.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
-#include "support/arena_fixture.h"
+#include "support/map_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -15,45 +15,13 @@ constexpr int kTempleRoad = 307, kBuneng = 311;
 constexpr int kSpiritOfBuneng = 1010;
 constexpr const char* kInteract = "keyboard/e";
 
-class IceValleyMaps : public ArenaTest {
+class IceValleyMaps : public MapTest {
  protected:
-  // With every dialogue seen but `unheard`, and a hero who outlasts a long fight.
-  void Visit(int mapID, Enum_对话 unheard = Enum_对话::None) {
-    PlayerItemDataInfo save;
-    save._Player_BuffInfo_永久._生命值 = 10000;
-    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
-      if (dialogue != unheard) save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
-    }
-    StartGame(save);
-    GoToMap(mapID);
-    WaitForPlay();
-  }
-
-  static Ref<EnemyAI_Boss> Boss(Enum_Enemy id) {
-    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-      if (boss->Parts()._EnemyID == id) return boss;
-    }
-    return {};
-  }
-
   static Ref<C_宝箱> Chest(int id) {
     for (const auto& chest : WorldRoot().GetAllInChildren<C_宝箱>(Search::Everything)) {
       if (chest->_宝箱ID == id) return chest;
     }
     return {};
-  }
-
-  static bool Talking() {
-    return UIManager::Instance()->_FSM.currStateName == Enum_UIState::对话界面;
-  }
-
-  // Through the victory banner and back to play.
-  void ConfirmVictory() {
-    for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
-      Tap("keyboard/space");
-      RunFor(0.1f);
-    }
-    WaitForPlay();
   }
 
   // Walks right until a dialogue opens, and says which one.

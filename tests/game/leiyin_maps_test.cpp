@@ -9,7 +9,7 @@
 #include "level/dialogue_trigger.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
-#include "support/arena_fixture.h"
+#include "support/map_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -17,31 +17,8 @@ namespace {
 
 constexpr int kGate = 313, kCourt = 314, kSeedBag = 315, kGreatHall = 316;
 
-class LeiyinMaps : public ArenaTest {
+class LeiyinMaps : public MapTest {
  protected:
-  // With every dialogue seen but `unheard`, and a hero who outlasts a long fight.
-  void Visit(int mapID, Enum_对话 unheard = Enum_对话::None) {
-    PlayerItemDataInfo save;
-    save._Player_BuffInfo_永久._生命值 = 10000;
-    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
-      if (dialogue != unheard) save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
-    }
-    StartGame(save);
-    GoToMap(mapID);
-    WaitForPlay();
-  }
-
-  static Ref<EnemyAI_Boss> Boss(Enum_Enemy id) {
-    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-      if (boss->Parts()._EnemyID == id && !boss->_Data()._Is死亡) return boss;
-    }
-    return {};
-  }
-
-  static bool Talking() {
-    return UIManager::Instance()->_FSM.currStateName == Enum_UIState::对话界面;
-  }
-
   // Strikes hard enough to break a golden body and end the fight, again and again, until the
   // boss takes it: one who is still stepping out of nothing ignores blows.
   void Fell(EnemyAI_Boss& boss) {
@@ -52,15 +29,6 @@ class LeiyinMaps : public ArenaTest {
       boss.BeAttack(blow);
       return boss._Data()._Is死亡;
     });
-  }
-
-  // Through the victory banner and back to play.
-  void ConfirmVictory() {
-    for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
-      Tap("keyboard/space");
-      RunFor(0.1f);
-    }
-    WaitForPlay();
   }
 
   // Walks towards `key` until another map is shown, and says which.

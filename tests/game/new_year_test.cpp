@@ -15,7 +15,7 @@
 #include "level/fireworks.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
-#include "support/arena_fixture.h"
+#include "support/map_fixture.h"
 #include "ui/widgets.h"
 
 namespace piying {
@@ -25,7 +25,7 @@ constexpr int kVillage = 317, kThreshingFloor = 318;
 constexpr const char* kInteract = "keyboard/e";
 constexpr const char* kFestivePage = "https://example.org/new-year";
 
-class NewYear : public ArenaTest {
+class NewYear : public MapTest {
  protected:
   // With every dialogue seen, a hero who outlasts a long fight, and `beaten` bosses.
   void Visit(int mapID, const std::vector<Enum_Enemy>& beaten = {}) {
@@ -83,14 +83,6 @@ class NewYear : public ArenaTest {
     WaitUntil(
         "the burst", [&] { return !firecracker; }, 4);
     return standing();
-  }
-
-  void ConfirmVictory() {
-    for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
-      Tap("keyboard/space");
-      RunFor(0.1f);
-    }
-    WaitForPlay();
   }
 
   static Ref<C_宝箱_新春> FestiveChest() {

@@ -11,7 +11,7 @@
 #include "level/spirit_pickup.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
-#include "support/arena_fixture.h"
+#include "support/map_fixture.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets.h"
 
@@ -24,41 +24,13 @@ constexpr float kFloorFront = -7.5f, kFloorBack = -0.5f;
 constexpr Vec2 kFootprint{0.85f, 0.375f};
 constexpr const char* kInteract = "keyboard/e";
 
-class SandKingdomMaps : public ArenaTest {
+class SandKingdomMaps : public MapTest {
  protected:
-  // With every dialogue seen but `unheard`, and a hero who outlasts a long fight.
-  void Visit(int mapID, Enum_对话 unheard = Enum_对话::None) {
-    PlayerItemDataInfo save;
-    save._Player_BuffInfo_永久._生命值 = 10000;
-    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
-      if (dialogue != unheard) save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
-    }
-    StartGame(save);
-    GoToMap(mapID);
-    WaitForPlay();
-  }
-
-  static Ref<EnemyAI_Boss> Boss(Enum_Enemy id) {
-    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-      if (boss->Parts()._EnemyID == id) return boss;
-    }
-    return {};
-  }
-
   // Where a bar lies on the screen, bottom to top.
   static std::pair<float, float> Rows(const Ref<ItemUI_BossHP>& bar) {
     const Object& object = bar->object();
     const Rect bounds = object.Bounds();
     return {object.ToWorld()(bounds.min).y, object.ToWorld()(bounds.Max()).y};
-  }
-
-  // Through the victory banner and back to play.
-  void ConfirmVictory() {
-    for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
-      Tap("keyboard/space");
-      RunFor(0.1f);
-    }
-    WaitForPlay();
   }
 
   // Stands on `spot` and presses the interact key.

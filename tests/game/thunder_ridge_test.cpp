@@ -12,7 +12,7 @@
 #include "level/story_scenes.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
-#include "support/arena_fixture.h"
+#include "support/map_fixture.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -23,28 +23,8 @@ constexpr int kClearing = 301, kSnowRidge = 302, kDragonRidge = 303, kThunderCli
 constexpr int kPatrolSpirit = 1009;
 constexpr const char* kInteract = "keyboard/e";
 
-class ThunderRidge : public ArenaTest {
+class ThunderRidge : public MapTest {
  protected:
-  // With every dialogue seen but those in `unheard`, and a hero who outlasts a long fight.
-  void Visit(int mapID, std::initializer_list<Enum_对话> unheard = {}, int point = 0,
-             PlayerItemDataInfo save = {}) {
-    save._Player_BuffInfo_永久._生命值 = 10000;
-    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
-      if (std::find(unheard.begin(), unheard.end(), dialogue) == unheard.end())
-        save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
-    }
-    StartGame(save);
-    GoToMap(mapID, point);
-    WaitForPlay();
-  }
-
-  static Ref<EnemyAI_Boss> Boss(Enum_Enemy id) {
-    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-      if (boss->Parts()._EnemyID == id) return boss;
-    }
-    return {};
-  }
-
   static bool Speaking(Enum_对话 dialogue) {
     const Ref<UIManager> ui = UIManager::Instance();
     return ui->_FSM.currStateName == Enum_UIState::对话界面 &&
@@ -59,23 +39,6 @@ class ThunderRidge : public ArenaTest {
       RunFor(0.1f);
     }
     ASSERT_TRUE(Speaking(dialogue)) << static_cast<int>(dialogue);
-  }
-
-  // Through a dialogue, or the victory banner, and back to play.
-  void CarryOn() {
-    for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
-      Tap("keyboard/space");
-      RunFor(0.1f);
-    }
-    WaitForPlay();
-  }
-
-  // Holds `key` until `done`, at most `seconds`.
-  bool WalkUntil(const char* key, const std::function<bool()>& done, float seconds = 8) {
-    Press(key);
-    const bool reached = RunUntil(done, seconds);
-    Release(key);
-    return reached;
   }
 
   static Ref<C_传送区域> Zone(int point) { return map()->_List_传送区域.at(point); }
@@ -122,7 +85,7 @@ TEST_F(ThunderRidge, TheEarthGodSeesTheHeroOffFromTheClearing) {
   EXPECT_TRUE(trigger->_GO_对话角色->Active());
 
   EXPECT_TRUE(WalkUntil("keyboard/d", [] { return Speaking(Enum_对话::第三回开幕); }));
-  CarryOn();
+  ConfirmVictory();
   RunFor(1);
   EXPECT_FALSE(trigger->_GO_对话角色->Active()) << "he goes up in smoke";
   EXPECT_TRUE(data()->F_判断对话(static_cast<int>(Enum_对话::第三回开幕)));
@@ -144,11 +107,11 @@ TEST_F(ThunderRidge, TheDragonHailsTheHeroInHisArenaAndFallingOpensTheWayOn) {
   EXPECT_TRUE(WalkUntil(
       "keyboard/d", [] { return Speaking(Enum_对话::亢金龙前置对话); }, 10));
   EXPECT_GT(hero()->object().Position().x, leftWall - 4);
-  CarryOn();
+  ConfirmVictory();
 
   Kill(*dragon);
   ConfirmUntilSpoken(Enum_对话::击败亢金龙);
-  CarryOn();
+  ConfirmVictory();
   EXPECT_TRUE(wayOn->_已上锁_解锁);
   const auto chest = map()->object().GetInChildren<C_宝箱>(Search::Everything);
   ASSERT_TRUE(chest);
@@ -199,7 +162,7 @@ TEST_F(ThunderRidge, TheStarLordsFallDropsTheCymbalsAnd猪八戒ClimbsOutAndFoll
   const auto pig = game()->_m_NPCAI_猪八戒;
   ASSERT_TRUE(pig);
   EXPECT_LT(Distance(pig->object().Position(), cymbals->_Tsf_猪八戒生成位置->Position()), 0.01f);
-  CarryOn();
+  ConfirmVictory();
   EXPECT_TRUE(record()._解锁_猪八戒);
   EXPECT_TRUE(data()->F_判断对话(static_cast<int>(Enum_对话::击败亢金星君)));
 

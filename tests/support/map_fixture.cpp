@@ -1,0 +1,47 @@
+#include "support/map_fixture.h"
+
+#include <algorithm>
+
+#include "ui/ui_manager.h"
+
+namespace piying {
+
+void MapTest::Visit(int mapID, std::initializer_list<Enum_对话> unheard, int point,
+                    PlayerItemDataInfo save) {
+  save._Player_BuffInfo_永久._生命值 = 10000;
+  for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
+    if (std::find(unheard.begin(), unheard.end(), dialogue) == unheard.end())
+      save._List_对话类型_ID_已完成.push_back(static_cast<int>(dialogue));
+  }
+  StartGame(save);
+  GoToMap(mapID, point);
+  WaitForPlay();
+}
+
+Ref<EnemyAI_Boss> MapTest::Boss(Enum_Enemy id) {
+  for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+    if (boss->Parts()._EnemyID == id && !boss->_Data()._Is死亡) return boss;
+  }
+  return {};
+}
+
+bool MapTest::Talking() {
+  return UIManager::Instance()->_FSM.currStateName == Enum_UIState::对话界面;
+}
+
+void MapTest::ConfirmVictory() {
+  for (int taps = 0; taps < 100 && !GameManager::_CanPlay; ++taps) {
+    Tap("keyboard/space");
+    RunFor(0.1f);
+  }
+  WaitForPlay();
+}
+
+bool MapTest::WalkUntil(const char* key, const std::function<bool()>& done, float seconds) {
+  Press(key);
+  const bool reached = RunUntil(done, seconds);
+  Release(key);
+  return reached;
+}
+
+}  // namespace piying
