@@ -54,7 +54,7 @@ void C_爆竹::OnCreate() {
   _爆炸特效Prefab->_伤害 = row._攻击力;
   _爆炸特效Prefab->_僵直伤害 = row._僵直数值;
   _爆炸特效Prefab->_击退力度 = kBlastKnockBack;
-  Log::Info("我是爆竹");
+  Log::Error("我是爆竹");
   _Rb2D->type = BodyType::Static;
 
   offer.Prepare(PromptSaying("举起"), _Tsf_UI, {this, &C_爆竹::F_交互});
@@ -143,7 +143,7 @@ void C_爆竹::AfterFrame() {
 
 void C_爆竹::F_引爆(Vec2 pos) {
   if (_已经引爆) return;
-  Log::Info("爆竹爆炸");
+  Log::Error("爆竹爆炸");
   _Event_引爆();
   _爆炸特效Prefab.InstantiateAt(pos);
   Gone();
@@ -182,7 +182,7 @@ void C_年兽爆竹生成器::OnCreate() {
 }
 
 void C_年兽爆竹生成器::F_开始生成() {
-  Log::Info("开始生成爆竹");
+  Log::Error("开始生成爆竹");
   _开始生成 = true;
   _等待上一个爆炸_已经爆炸 = true;
   _Curr生成间隔 = Random::Range(_生成间隔.x, _生成间隔.y);
@@ -205,13 +205,13 @@ void C_年兽爆竹生成器::OnFrame() {
 }
 
 void C_年兽爆竹生成器::Drop() {
-  Log::Info("生成一个爆竹>>等待爆炸");
+  Log::Error("生成一个爆竹>>等待爆炸");
   _等待上一个爆炸_已经爆炸 = false;
   _Timer = 0;
   const Ref<C_爆竹> firecracker = _爆竹Prefab.InstantiateAt(F_获取随机点());
   firecracker->F_空降();
   firecracker->_Event_引爆.Add(this, [this] {
-    Log::Info("回调>>爆竹爆炸");
+    Log::Error("回调>>爆竹爆炸");
     _等待上一个爆炸_已经爆炸 = true;
   });
 }
