@@ -41,6 +41,7 @@ void RegisterTypes() {
   RegisterChapter1();
   RegisterChapter2();
   RegisterChapter3();
+  RegisterChapter4();
 }
 
 }  // namespace piying

@@ -13,5 +13,6 @@ void RegisterInterfaceTypes();
 void RegisterChapter1();
 void RegisterChapter2();
 void RegisterChapter3();
+void RegisterChapter4();
 
 }  // namespace piying

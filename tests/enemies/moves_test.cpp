@@ -169,6 +169,13 @@ const Move kMoves[] = {
     {"chapter3/snow_zombie", "攻击_1", {2.5f, 0}},
     {"chapter3/snow_zombie", "攻击_2", {2.5f, 0}},
     {"chapter3/snow_zombie", "攻击_3", {2.5f, 0}},
+    // The air chain and the drill, which no chain opens with, are in xiao_huanglong_test.cpp.
+    {"chapter4/xiao_huanglong", "攻击_单手突刺_步进二连_转身后摆", {4, 0}},
+    {"chapter4/xiao_huanglong", "攻击_横扫二连_反身低扫", {4, 0}},
+    {"chapter4/xiao_huanglong", "攻击_正手_反手横扫_上挑", {4, 0}},
+    {"chapter4/xiao_huanglong", "攻击_单手旋风斩_二连", {4, 0}},
+    {"chapter4/xiao_huanglong", "攻击_地面龙车", {10, 0}},
+    {"chapter4/xiao_huanglong", "攻击_柄击", {3, 0}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};

@@ -1,0 +1,372 @@
+// 小黄龙's contacts and his attack state: ten chains of lunges, dashes and spins, and the air chain
+// that comes only once three other chains have passed.
+#include "enemies/chapter4/xiao_huanglong.h"
+
+#include "enemy/boss_states.h"
+#include "engine/drawing/trail.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/registry.h"
+#include "game/audio_manager.h"
+#include "game/layers.h"
+
+namespace piying {
+namespace {
+
+// The entry that is drawn as the air chain, and the one that plays in its place while it is barred.
+constexpr int kAirChain = 9, kInsteadOfAir = 10;
+// The gate's value once the air chain has played: three other chains must come before the next.
+constexpr int kAirChainRest = 2;
+// Each step of a spin bends this share of the way from where it went towards the fresh aim.
+constexpr float kSpinSteering = 0.1f;
+
+}  // namespace
+
+void EnemyAI_小黄龙::Describe(Fields& f) {
+  f("_开启固定出招", _开启固定出招);
+  f("_固定出招序号", _固定出招序号);
+  f("_TR_拖尾_1", _TR_拖尾_1, kRequired);
+  f("_TR_拖尾_2", _TR_拖尾_2, kRequired);
+}
+
+// His clips' own sounds: the blade's swing, the roar of a dash, the drill, and the blade driven
+// into the ground.
+void EnemyAI_小黄龙::Expose(Operations& operations) {
+  for (const char* sound : {"小黄龙挥刀", "小黄龙龙车", "小黄龙钻", "小黄龙拍地"}) {
+    operations(std::string("F_Ani_Play_") + sound,
+               {this, [sound](const Argument&) { AudioManager::Instance()->F_Play_SFX(sound); }});
+  }
+}
+
+void EnemyAI_小黄龙::F_拖尾(bool emitting) {
+  _TR_拖尾_1->emitting = emitting;
+  _TR_拖尾_2->emitting = emitting;
+}
+
+void EnemyAI_小黄龙::F_添加状态() {
+  AddSharedStates();
+  AddState<EnemyState_Boss_追击>(追击, 8.f);
+  AddState<EnemyState_小黄龙_攻击>(攻击);
+  F_拖尾(false);
+  _冲刺中 = false;
+}
+
+void EnemyAI_小黄龙::OnCollisionEnter(const Collision& collision) {
+  if (!_冲刺中) EnemyAI_Boss::OnCollisionEnter(collision);
+}
+
+void EnemyAI_小黄龙::OnCollisionStay(const Collision& collision) {
+  if (_冲刺中) return;
+  if (collision.other.object().tag == kPlayerTag) Parts()._Rb2D->velocity = {};
+  RestoreDrag();
+}
+
+EnemyState_Base& EnemyState_小黄龙_攻击::Init(Enemy_StateData_Base& data) {
+  MoveRow* const rows[] = {&单手突刺, &步进二连, &转身后摆, &横扫二连,   &反身低扫,
+                           &反手横扫, &上挑,     &地面龙车, &单手旋风斩, &双手旋风斩,
+                           &插刀磁暴, &空中龙车, &黄龙钻,   &丙击};
+  for (int i = 0; i < 14; ++i) *rows[i] = LoadMove(14001 + i);
+  _x次攻击内不会重复出升空 = 3;
+  AttackState::Init(data);
+  // An owner of another kind is a mistake in the template.
+  (void)_Mono_小黄龙();
+  return *this;
+}
+
+void EnemyState_小黄龙_攻击::OnEnter() {
+  Halt();
+  _EnterDrag = _Rb2D().drag;
+  _Mono组件().StopAllRoutines();
+  _Mono组件().Start(Cor_攻击());
+}
+
+// The ribbons are left as they are: a drill charge cut short goes on drawing them until the next
+// one ends.
+void EnemyState_小黄龙_攻击::OnExit() {
+  _Mono组件().StopAllRoutines();
+  _Mono_小黄龙()._冲刺中 = false;
+  SetDrag(_EnterDrag);
+  LetEnemiesThroughHero(false);
+  LetEnemiesThroughClones(false);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_攻击() {
+  _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
+  const EnemyAI_小黄龙& dragon = _Mono_小黄龙();
+  if (dragon._开启固定出招) _攻击序号 = dragon._固定出招序号;
+
+  const int gate = _x次攻击内不会重复出升空;
+  if (_攻击序号 == kAirChain && gate < 0) {
+    _x次攻击内不会重复出升空 = kAirChainRest;
+    _Mono_小黄龙()._冲刺中 = true;
+    LetEnemiesThroughHero(true);
+    LetEnemiesThroughClones(true);
+    co_await Cor_插刀磁暴_空中龙车_四连_1_起手();
+    for (int dash = 0; dash < 3; ++dash) {
+      co_await Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(剩余空中冲刺时间);
+      co_await Cor_插刀磁暴_空中龙车_四连_3_空中冲刺();
+    }
+    co_await Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(剩余空中冲刺时间);
+    LetEnemiesThroughHero(false);
+    LetEnemiesThroughClones(false);
+    _Mono_小黄龙()._冲刺中 = false;
+    co_await Cor_插刀磁暴_空中龙车_四连_4_结束拍地();
+  } else {
+    if (_攻击序号 == kAirChain) _攻击序号 = kInsteadOfAir;
+    _x次攻击内不会重复出升空 = gate - 1;
+    co_await PlayChain(_攻击序号);
+  }
+  ChangeState(站立);
+}
+
+// One entry of the list, apart from the air chain.
+Routine EnemyState_小黄龙_攻击::PlayChain(int entry) {
+  switch (entry) {
+    case 1:
+      co_await Cor_单手突刺_步进二连_转身后摆();
+      break;
+    case 2:
+      co_await Cor_横扫二连_反身低扫();
+      break;
+    case 3:
+      co_await Cor_正手_反手横扫_上挑();
+      break;
+    case 4:
+      co_await Cor_地面龙车();
+      co_await Cor_地面龙车_接_反手横扫();
+      break;
+    case 5:
+      co_await Cor_单手旋风斩_二连();
+      break;
+    case 6:
+    case 7:
+      co_await Cor_地面龙车();
+      co_await Cor_地面龙车_接_双手旋风斩();
+      if (entry == 7) co_await Cor_单手旋风斩_二连();
+      break;
+    case 8:
+      co_await Cor_丙击();
+      break;
+    case 10:
+      co_await Cor_地面龙车();
+      co_await Cor_地面龙车_接_反手横扫();
+      co_await Cor_黄龙钻_起手();
+      co_await Cor_地面龙车_接_双手旋风斩();
+      co_await Cor_单手旋风斩_二连();
+      break;
+    case 11:
+      co_await Cor_黄龙钻_起手();
+      break;
+    default:
+      break;
+  }
+}
+
+float EnemyState_小黄龙_攻击::AimPast(float beyond) {
+  F_更新攻击方向();
+  return Distance(Position(), _目标位置 + _攻击方向 * beyond);
+}
+
+Routine EnemyState_小黄龙_攻击::Spin(int steps, float speed, float slowing, float step) {
+  Vec2 d0 = _攻击方向;
+  for (int i = 0; i < steps; ++i) {
+    F_更新攻击方向();
+    SetVelocity((d0 + (_攻击方向 - d0) * kSpinSteering) * (speed - slowing * i));
+    d0 = _攻击方向;
+    co_await Wait(step);
+  }
+}
+
+// A thrust with one hand, two stepping cuts, and a turn that swings the blade round behind him.
+Routine EnemyState_小黄龙_攻击::Cor_单手突刺_步进二连_转身后摆() {
+  Replay("攻击_单手突刺_步进二连_转身后摆");
+  Arm(单手突刺);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.65f);
+  AimAndDash(26);
+  Arm(步进二连);
+  co_await Wait(0.55f);
+  AimAndDash(21);
+  co_await Wait(0.2f);
+  AimAndDash(26);
+  Arm(转身后摆);
+  co_await Wait(1.05f);
+  AimAndDash(38);
+  co_await Wait(0.1f);
+  co_await Wait(0.55f);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_横扫二连_反身低扫() {
+  Replay("攻击_横扫二连_反身低扫");
+  Arm(横扫二连);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.15f);
+  AimAndDash(26);
+  co_await Wait(0.6f);
+  AimAndDash(22);
+  Arm(反身低扫);
+  co_await Wait(0.75f);
+  AimAndDash(35);
+  co_await Wait(0.58f);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_正手_反手横扫_上挑() {
+  Replay("攻击_正手_反手横扫_上挑");
+  Arm(反手横扫);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.2f);
+  AimAndDash(26);
+  co_await Wait(0.45f);
+  AimAndDash(24);
+  Arm(上挑);
+  co_await Wait(0.72f);
+  AimAndDash(18);
+  co_await Wait(0.38f);
+}
+
+// Two turns on the spot with the blade held out, each drifting after the hero and slowing.
+Routine EnemyState_小黄龙_攻击::Cor_单手旋风斩_二连() {
+  Replay("攻击_单手旋风斩_二连");
+  Arm(单手旋风斩);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.15f);
+  for (int turn = 0; turn < 2; ++turn) {
+    co_await Spin(5, 28, 3, 0.08f);
+    co_await Wait(0.325f);
+  }
+}
+
+// Low along the ground and through the hero, to two units past where he stood.
+Routine EnemyState_小黄龙_攻击::Cor_地面龙车() {
+  Replay("攻击_地面龙车");
+  Arm(地面龙车);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.83f);
+  const float distance = AimPast(2);
+  LetEnemiesThroughHero(true);
+  SetDrag(0);
+  Dash(65);
+  co_await Wait(distance / 65);
+  SetDrag(_EnterDrag);
+  LetEnemiesThroughHero(false);
+  Dash(12);
+  co_await Wait(0.25f);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_地面龙车_接_反手横扫() {
+  Replay("攻击_地面龙车_接_反手横扫");
+  co_await Wait(0.25f);
+  AimAndDash(35);
+  co_await Wait(0.5f);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_地面龙车_接_双手旋风斩() {
+  Replay("攻击_地面龙车_接_双手旋风斩");
+  co_await Wait(0.25f);
+  F_更新攻击方向();
+  co_await Spin(6, 28, 2.75f, 0.12f);
+  co_await Wait(0.5f);
+}
+
+// Three jabs with the pommel, a step in with each.
+Routine EnemyState_小黄龙_攻击::Cor_丙击() {
+  Replay("攻击_柄击");
+  Arm(丙击);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.25f);
+  AimAndDash(18);
+  co_await Wait(0.5f);
+  AimAndDash(18);
+  co_await Wait(0.5f);
+  AimAndDash(18);
+  co_await Wait(0.25f);
+}
+
+// The blade driven into the ground until it crackles, and then up and away at the hero.
+Routine EnemyState_小黄龙_攻击::Cor_插刀磁暴_空中龙车_四连_1_起手() {
+  Replay("攻击_插刀磁暴_空中龙车_四连_1_起手");
+  Arm(插刀磁暴);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(1.5f);
+  const float distance = AimPast(5.5f);
+  SetDrag(0);
+  Arm(空中龙车);
+  Dash(45);
+  剩余空中冲刺时间 = distance / 45 / 6;
+  co_await Wait(3 * 剩余空中冲刺时间);
+}
+
+// He coasts out of the dash and hangs in the air, turning after the hero.
+Routine EnemyState_小黄龙_攻击::Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(float 冲刺剩余时间) {
+  SetDrag(3);
+  Replay("攻击_插刀磁暴_空中龙车_四连_2_冲刺后升空");
+  co_await Wait(2 * 冲刺剩余时间);
+  F_更新攻击方向();
+  co_await Wait(0.5f);
+  F_更新攻击方向();
+  co_await Wait(0.5f);
+  co_await Wait(0.38f);
+}
+
+Routine EnemyState_小黄龙_攻击::Cor_插刀磁暴_空中龙车_四连_3_空中冲刺() {
+  Replay("攻击_插刀磁暴_空中龙车_四连_3_空中冲刺");
+  Arm(空中龙车);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.4f);
+  SetDrag(0);
+  co_await Wait(0.1f);
+  const float distance = AimPast(5.5f);
+  SetDrag(0);
+  Dash(65);
+  剩余空中冲刺时间 = distance / 65 / 6;
+  co_await Wait(3 * 剩余空中冲刺时间);
+}
+
+// Down out of the air onto the hero, stopping a unit short of him.
+Routine EnemyState_小黄龙_攻击::Cor_插刀磁暴_空中龙车_四连_4_结束拍地() {
+  Replay("攻击_插刀磁暴_空中龙车_四连_4_结束拍地");
+  Arm(空中龙车);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.38f);
+  const float distance = AimPast(-1);
+  SetDrag(0);
+  Dash(48);
+  co_await Wait(distance / 48);
+  SetDrag(_EnterDrag);
+  Dash(9);
+  co_await Wait(0.25f);
+}
+
+// Spinning like a drill, he goes through the hero and his clones alike, five units past.
+Routine EnemyState_小黄龙_攻击::Cor_黄龙钻_起手() {
+  Replay("攻击_黄龙钻");
+  Arm(黄龙钻);
+  Halt();
+  F_更新攻击方向();
+  co_await Wait(0.4f);
+  _Mono_小黄龙().F_拖尾(true);
+  const float distance = AimPast(5);
+  LetEnemiesThroughHero(true);
+  LetEnemiesThroughClones(true);
+  SetDrag(0);
+  Dash(35);
+  co_await Wait(distance / 35);
+  SetDrag(_EnterDrag);
+  LetEnemiesThroughHero(false);
+  LetEnemiesThroughClones(false);
+  Dash(15);
+  co_await Wait(0.1f);
+  _Mono_小黄龙().F_拖尾(false);
+}
+
+void RegisterXiaoHuanglong() { Registry::Add<EnemyAI_小黄龙>(); }
+
+}  // namespace piying
