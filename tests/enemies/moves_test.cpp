@@ -169,6 +169,22 @@ const Move kMoves[] = {
     {"chapter3/snow_zombie", "攻击_1", {2.5f, 0}},
     {"chapter3/snow_zombie", "攻击_2", {2.5f, 0}},
     {"chapter3/snow_zombie", "攻击_3", {2.5f, 0}},
+
+    // The grasshopper's break-out from its cocoon, and 石蛛's bite, which is no move, are in
+    // mengchong_jing_test.cpp and shi_zhu_test.cpp.
+    {"chapter4/zhizhang_daoshi", "攻击_三连", {3, 0}},
+    {"chapter4/zhizhang_daoshi", "攻击_顶砸", {3, 0}},
+    {"chapter4/fuchen_daoshi", "攻击_扫", {3, 0}},
+    {"chapter4/fuchen_daoshi", "攻击_戳", {3, 0}},
+    {"chapter4/fuchen_daoshi", "攻击_气功", {8, 1}},
+    {"chapter4/chong_xiaowei", "攻击_三连", {3, 0}},
+    {"chapter4/chong_xiaowei", "攻击_二连", {3, 0}},
+    {"chapter4/she_siyao", "攻击_磕头_1", {2.5f, 0}},
+    {"chapter4/she_siyao", "攻击_毒", {8, 0}},
+    {"chapter4/mengchong_jing", "攻击_二连", {3, 0}},
+    {"chapter4/mengchong_jing", "攻击_突刺", {4, 0}},
+    {"chapter4/qingting_jing", "攻击", {9, 1}},
+    {"chapter4/qingting_jing_100", "攻击", {9, 1}},
     // The air chain and the drill, which no chain opens with, are in xiao_huanglong_test.cpp.
     {"chapter4/xiao_huanglong", "攻击_单手突刺_步进二连_转身后摆", {4, 0}},
     {"chapter4/xiao_huanglong", "攻击_横扫二连_反身低扫", {4, 0}},

@@ -1,0 +1,75 @@
+// 执杖道士, the Taoist with the iron-shod staff: three lunging blows that re-aim before each, or
+// a rising thrust that comes down on the hero's head.
+#include "enemies/chapter3/monk_attack.h"
+#include "engine/scene/operations.h"
+#include "engine/scene/registry.h"
+#include "game/audio_manager.h"
+
+namespace piying {
+namespace {
+
+constexpr float kThreeBlowsChance = 0.5f;
+
+}  // namespace
+
+class EnemyState_执杖道士_攻击 final : public MonkAttack {
+ public:
+  void F_攻击() override {
+    if (Random::Value() < kThreeBlowsChance) {
+      Perform(Cor_三连());
+    } else {
+      Perform(Cor_顶砸());
+    }
+  }
+
+ private:
+  Routine Cor_三连() {
+    F_更新攻击方向();
+    Replay("攻击_三连");
+    co_await Wait(0.25f);
+    AimAndDash(15);
+    co_await Wait(0.55f);
+    AimAndDash(18);
+    co_await Wait(0.53f);
+    AimAndDash(21);
+    co_await Wait(0.58f);
+    ChangeState(站立);
+  }
+
+  Routine Cor_顶砸() {
+    F_更新攻击方向();
+    Replay("攻击_顶砸");
+    co_await Wait(0.2f);
+    AimAndDash(15);
+    co_await Wait(0.53f);
+    AimAndDash(21);
+    co_await Wait(0.52f);
+    ChangeState(站立);
+  }
+};
+
+class EnemyAI_执杖道士 final : public EnemyAI_狼剑客 {
+ public:
+  void Expose(Operations& operations) override {
+    operations("F_Ani_Play_执杖道士挥杖", {this, [](const Argument&) {
+                                             AudioManager::Instance()->F_Play_SFX("执杖道士挥杖");
+                                           }});
+    operations("F_Ani_Play_执杖道士砸地", {this, [](const Argument&) {
+                                             AudioManager::Instance()->F_Play_SFX("执杖道士砸地");
+                                           }});
+  }
+  // Enters no state; he starts standing when his map shows him.
+  void Init() override {
+    if (!FirstInit()) return;
+    AddState<EnemyState_狼剑客_站立>(站立);
+    AddState<EnemyState_狼剑客_散步>(散步);
+    AddState<EnemyState_狼剑客_追击>(追击);
+    AddState<EnemyState_执杖道士_攻击>(攻击);
+    AddState<EnemyState_狼剑客_受击>(受击);
+    AddState<EnemyState_狼剑客_死亡>(死亡);
+  }
+};
+
+void RegisterZhizhangDaoshi() { Registry::Add<EnemyAI_执杖道士>(); }
+
+}  // namespace piying
