@@ -170,6 +170,13 @@ const Move kMoves[] = {
     {"chapter3/snow_zombie", "攻击_2", {2.5f, 0}},
     {"chapter3/snow_zombie", "攻击_3", {2.5f, 0}},
 
+    // Her chains open with these; the bite and the windmill only follow them.
+    {"chapter4/erjie", "攻击_三连击", {4, 0}},
+    {"chapter4/erjie", "攻击_下砸", {4, 0}},
+    {"chapter4/erjie", "攻击_跳砸_1", {8, 0}},
+    {"chapter4/erjie", "攻击_吐毒", {6, 0}},
+    {"chapter4/erjie", "攻击_六连击", {4, 0}},
+
     // The grasshopper's break-out from its cocoon, and 石蛛's bite, which is no move, are in
     // mengchong_jing_test.cpp and shi_zhu_test.cpp.
     {"chapter4/zhizhang_daoshi", "攻击_三连", {3, 0}},

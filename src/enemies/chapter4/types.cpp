@@ -9,8 +9,12 @@ void RegisterSheSiyao();
 void RegisterShiZhu();
 void RegisterXiaoHuanglong();
 void RegisterZhizhangDaoshi();
+void RegisterErjie();
+void RegisterErjieStage();
 
 void RegisterChapter4() {
+  RegisterErjie();
+  RegisterErjieStage();
   RegisterChongXiaowei();
   RegisterFuchenDaoshi();
   RegisterMengchongJing();
