@@ -6,6 +6,7 @@
 #include "level/boss_cloud.h"
 #include "level/chest.h"
 #include "level/clones.h"
+#include "level/descent.h"
 #include "level/dialogue_trigger.h"
 #include "level/effects.h"
 #include "level/firecracker.h"
@@ -50,6 +51,11 @@ void RegisterLevelTypes() {
   Registry::Add<C_划沙器, C_滑沙_障碍物>();
   Registry::Add<C_飞机大战, C_飞机大战_飘云>();
   Registry::Add<C_年兽爆竹生成器, C_爆竹>();
+  Registry::Add<C_是Tobble就下地狱100层, C_是Tobble就下地狱100层_墙壁, C_是Tobble就下地狱100层_背景,
+                C_是Tobble就下地狱100层_死亡区域, C_是Tobble就下地狱100层_死亡区域_上,
+                C_是Tobble就下地狱100层_死亡区域_下, C_是Tobble就下地狱100层_底部,
+                C_第一块开始平台>();
+  Registry::Add<C_平台, C_平台_尖刺平台, C_平台_弹跳平台, C_平台_滚动平台, C_平台_碎裂平台>();
 }
 
 }  // namespace piying

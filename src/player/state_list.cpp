@@ -43,6 +43,7 @@ void PlayerController::F_初始化状态() {
   Add<划沙>(*this);
   Add<打飞机>(*this);
   Add<爆竹>(*this);
+  Add<下地狱100层>(*this);
 }
 
 }  // namespace piying

@@ -20,6 +20,7 @@
 #include "level/arena.h"
 #include "level/boss_cloud.h"
 #include "level/chest.h"
+#include "level/descent.h"
 #include "level/effects.h"
 #include "level/gates.h"
 #include "level/hazards.h"
@@ -197,8 +198,11 @@ class GameCheck {
 
   void CheckWays(Map& map) {
     Expect(map.root->F_是否存在传送点(0), "it has no zone 0");
-    Expect(All<C_传送区域>(*map.tree).size() == map.root->_List_传送区域.size(),
-           "a zone is not a child of 传送点");
+    // The way out of a descent's floor comes down with it, and nobody arrives by it.
+    const auto numbered = std::ranges::count_if(All<C_传送区域>(*map.tree), [](const auto& zone) {
+      return !zone->object().template GetInParents<C_是Tobble就下地狱100层_底部>();
+    });
+    Expect(numbered == std::ssize(map.root->_List_传送区域), "a zone is not a child of 传送点");
 
     const auto destination = [&](const char* way, int id) -> Ref<MapController> {
       if (!Expect(maps_.contains(id), "{} leads to map {}, which does not exist", way, id))

@@ -7,6 +7,7 @@
 #include <span>
 #include <sstream>
 
+#include "dev/autoplay/faller.h"
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/navigator.h"
 #include "dev/autoplay/shooter.h"
@@ -125,6 +126,7 @@ class Autoplayer {
 
   void Decide() {
     if (slider_.Ride(*hero_)) return;
+    if (faller_.Fall(*hero_)) return;
     // The sky holds nothing but the shooter, which flies him on to the next map.
     if (pilot_.Fly(*hero_)) {
       finished_.insert(map_->_MapID());
@@ -410,6 +412,7 @@ class Autoplayer {
   Trainer trainer_{hands_};
   Slider slider_{hands_};
   Pilot pilot_{hands_};
+  Faller faller_{hands_};
   std::optional<Atlas> atlas_, roads_;  // as he finds them, and as the maps say
   Taxi taxi_{hands_};
   std::optional<int> ride_;  // the shrine that he is flying to

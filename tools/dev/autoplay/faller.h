@@ -1,0 +1,25 @@
+// The falling floors, for the autoplayer: on to the first slab, then down from floor to floor, to
+// the nearest one below that has no thorns, keeping clear of the dark under the view; at the
+// shaft's floor, out by its tunnel.
+#pragma once
+
+#include "dev/autoplay/hands.h"
+
+namespace piying {
+class PlayerController;
+}
+
+namespace piying::dev {
+
+class Faller {
+ public:
+  explicit Faller(Hands& hands) : hands_(hands) {}
+
+  // True while he is in the shaft: the frame is spoken for.
+  bool Fall(PlayerController& hero);
+
+ private:
+  Hands& hands_;
+};
+
+}  // namespace piying::dev
