@@ -199,6 +199,11 @@ const Move kMoves[] = {
     {"chapter4/xiao_huanglong", "攻击_单手旋风斩_二连", {4, 0}},
     {"chapter4/xiao_huanglong", "攻击_地面龙车", {10, 0}},
     {"chapter4/xiao_huanglong", "攻击_柄击", {3, 0}},
+
+    // 紫蛛儿's own moves; the blinding move, which comes once her health is low and hurts by its
+    // stun alone, is in zizhuer_test.cpp. Her sister's chains play her sister's clips.
+    {"chapter4/zizhuer", "攻击_转身尾击", {4, 0}},
+    {"chapter4/zizhuer", "攻击_埋头倒立毒爆", {6, 0}},
 };
 
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};

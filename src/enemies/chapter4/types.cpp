@@ -11,6 +11,7 @@ void RegisterXiaoHuanglong();
 void RegisterZhizhangDaoshi();
 void RegisterErjie();
 void RegisterErjieStage();
+void RegisterZizhuer();
 
 void RegisterChapter4() {
   RegisterErjie();
@@ -22,6 +23,7 @@ void RegisterChapter4() {
   RegisterShiZhu();
   RegisterXiaoHuanglong();
   RegisterZhizhangDaoshi();
+  RegisterZizhuer();
 }
 
 }  // namespace piying
