@@ -101,7 +101,13 @@ Routine EnemyState_蜘蛛二姐_攻击::Cor_攻击() {
   _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
   if (boss._开启固定出招) _攻击序号 = boss._固定出招序号;
 
-  switch (_攻击序号) {
+  co_await Cor_连招(_攻击序号);
+  ChangeState(站立);
+}
+
+// One of her chains by its entry; an entry she does not know plays nothing.
+Routine EnemyState_蜘蛛二姐_攻击::Cor_连招(int entry) {
+  switch (entry) {
     case 10:
       co_await Cor_三连击_1();
       co_await Cor_三连击_2();
@@ -189,12 +195,11 @@ Routine EnemyState_蜘蛛二姐_攻击::Cor_攻击() {
       co_await Cor_六连击_1_2();
       co_await Cor_六连击_3_4();
       co_await Cor_六连击_3_4();
-      if (_攻击序号 == 51) co_await Cor_大风车();
+      if (entry == 51) co_await Cor_大风车();
       break;
     default:
       break;
   }
-  ChangeState(站立);
 }
 
 void EnemyState_蜘蛛二姐_攻击::Open(std::string_view clip, const MoveRow& row) {

@@ -54,6 +54,7 @@ class EnemyState_蜘蛛二姐_攻击 : public AttackState {
  protected:
   // Plays the drawn chain, then stands.
   virtual Routine Cor_攻击();
+  Routine Cor_连招(int entry);
 
   Routine Cor_三连击_1();
   Routine Cor_三连击_2();

@@ -86,95 +86,11 @@ Routine EnemyState_紫蛛儿_攻击::Cor_攻击() {
   _攻击序号 = Draw();
   switch (_攻击序号) {
     case 1:
-    case 10:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_三连击_3();
-      if (Chance(0.6f)) {
-        co_await Cor_前刺_1();
-        co_await Cor_前刺_2();
-      }
+      co_await Cor_连招(10);
       break;
-    case 11:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_大风车();
-      break;
-    case 12:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      if (Chance(0.4f)) {
-        co_await Cor_三连击_1();
-        co_await Cor_三连击_2();
-        co_await Cor_三连击_3();
-      }
-      break;
-    case 20:
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      if (Chance(0.6f)) {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      co_await Cor_前刺_1();
-      co_await Cor_前刺_2();
-      break;
-    case 21:
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      if (Chance(0.4f)) {
-        co_await Cor_三连击_3();
-      } else {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      break;
-    case 30:
-      co_await Cor_跳砸_1();
-      co_await Cor_跳砸_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      if (Chance(0.5f)) {
-        co_await Cor_三连击_3();
-      } else {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      break;
-    case 31:
-      co_await Cor_跳砸_1();
-      co_await Cor_跳砸_2();
-      co_await Cor_前刺_1();
-      co_await Cor_前刺_2();
-      if (Chance(0.5f)) {
-        co_await Cor_跳砸_1();
-        co_await Cor_跳砸_2();
-      }
-      break;
-    case 40:
-      co_await Cor_吐毒_1();
-      co_await Cor_吐毒_2();
-      break;
-    case 41:
-      co_await Cor_吐毒_1();
-      co_await Cor_吐毒_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_三连击_3();
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      break;
-    case 50:
-    case 51:
+    // Her sister's six strikes, always ended with the windmill.
     case 104:
-      co_await Cor_六连击_1_2();
-      co_await Cor_六连击_3_4();
-      co_await Cor_六连击_3_4();
-      if (_攻击序号 != 50) co_await Cor_大风车();
+      co_await Cor_连招(51);
       break;
     case 101:
       co_await Cor_转身尾击();
@@ -191,6 +107,7 @@ Routine EnemyState_紫蛛儿_攻击::Cor_攻击() {
       co_await Cor_致盲();
       break;
     default:
+      co_await Cor_连招(_攻击序号);
       break;
   }
   ChangeState(站立);
