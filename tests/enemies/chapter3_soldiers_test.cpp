@@ -19,7 +19,6 @@ class Chapter3Soldiers : public ArenaTest {
     EnterArena(sturdy);
   }
 
-  static std::string Clip(EnemyAI_Base& enemy) { return std::string(enemy.Parts()._Ani->State()); }
   static Vec2 Velocity(EnemyAI_Base& enemy) { return enemy.Parts()._Rb2D->velocity; }
 
   // Has it attack once from where it stands, and tells what it opened with.

@@ -15,9 +15,6 @@ class Grasshopper : public ArenaTest {
     sturdy._Player_BuffInfo_永久._生命值 = 10000;
     EnterArena(sturdy);
   }
-
-  static std::string Clip(EnemyAI_Base& enemy) { return std::string(enemy.Parts()._Ani->State()); }
-  static EnemyStateName_Type State(EnemyAI_Base& enemy) { return enemy._FSM.currStateName; }
 };
 
 TEST_F(Grasshopper, ABlowThatLeavesItAliveSplitsTheCocoonAndALethalOneKillsIt) {

@@ -25,7 +25,6 @@ class SandArena : public ArenaTest {
   }
 
   static void Break(Enemy_不济谷柱子& pillar) { Hit(pillar, pillar._Curr生命); }
-  static std::string Clip(EnemyAI_Base& enemy) { return enemy.Parts()._Ani->State(); }
 
   std::vector<Ref<Enemy_不济谷柱子>> pillars;
 };

@@ -34,6 +34,9 @@ class ArenaTest : public GameTest {
   static void ExpectNothingLeftBehind(EnemyAI_Base& enemy);
 
   static float HeroHealth();
+  // The clip an enemy plays now, and the state it is in.
+  static std::string Clip(EnemyAI_Base& enemy) { return std::string(enemy.Parts()._Ani->State()); }
+  static EnemyStateName_Type State(EnemyAI_Base& enemy) { return enemy._FSM.currStateName; }
   // The path of the piece of music started last.
   std::string Music() const;
 };
