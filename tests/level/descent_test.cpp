@@ -14,7 +14,7 @@ namespace piying {
 namespace {
 
 constexpr auto kScene = EventArgs_特殊场景::Type_EventArgs_特殊场景::下地狱100层;
-constexpr int kShaft = 405, kRidge = 401;
+constexpr int kShaft = 405, kRidge = 401, kCaveFloor = 406;
 
 class Descent : public HeroTest {
  protected:
@@ -179,9 +179,9 @@ TEST_F(Descent, TheBottomGivesTheViewBackAndTheNextDescentGoesDeeperThanItsLimit
   RunFor(2);
   EXPECT_GT(CameraY(), limit) << "the view follows him again, over the bottom";
 
-  // Out by the tunnel, to the cave mouth on the ridge, and down again.
+  // Out by the tunnel to the cave floor below, and down again.
   PlaceHero(bottom->Find("Exit")->Position());
-  WaitUntil("the ridge", [] { return map() && map()->_MapID() == kRidge; });
+  WaitUntil("the cave floor", [] { return map() && map()->_MapID() == kCaveFloor; });
   WaitForPlay();
   EXPECT_EQ(state(), 正常移动);
   SetOff();

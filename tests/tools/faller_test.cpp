@@ -34,7 +34,7 @@ TEST_F(FallerKit, StepsOnFallsFloorToFloorToTheBottomAndWalksOut) {
     died |= hero()->F_玩家已经死亡();
   }
   EXPECT_FALSE(died);
-  EXPECT_EQ(map()->_MapID(), 401) << "stuck at " << hero()->object().Position().y;
+  EXPECT_EQ(map()->_MapID(), 406) << "stuck at " << hero()->object().Position().y;
 }
 
 }  // namespace
