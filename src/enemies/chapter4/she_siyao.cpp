@@ -47,8 +47,10 @@ class EnemyState_蛇司药_攻击 final : public MonkAttack {
     return MonkAttack::Init(data);
   }
 
+  // One draw each time, whether or not the hero is in reach to be butted.
   void F_攻击() override {
-    if (_Data->_攻击范围有敌人() && Random::Value() < kButtChance) {
+    const float r = Random::Value();
+    if (_Data->_攻击范围有敌人() && r < kButtChance) {
       Perform(Cor_磕头());
     } else {
       Perform(Cor_毒());
