@@ -110,6 +110,37 @@ TEST_F(Descent, TwoJumpsToALandingTheFallIsCappedAndOnlyABlowThatKillsEndsIt) {
   EXPECT_EQ(deaths, 1) << "a death the shaft hears of";
 }
 
+TEST_F(Descent, ThornsHurtAgainWhileHeStaysWebsThrowHimUpBandsCarryHimAndCrustsGiveWay) {
+  hero()->F_开始下地狱100层();
+  const auto floor = [](const std::string& kind, float x) {
+    return Spawn<C_平台>("templates/level/descent_" + kind, {x, 0});
+  };
+  const auto thorns = floor("spikes", 0), web = floor("bounce", 20), band = floor("conveyor", 40),
+             crust = floor("crumble", 60);
+
+  StandOn(thorns->object());
+  RunFor(0.2f);
+  const float full = stats()._Max生命(), first = full - stats()._Curr生命();
+  EXPECT_GT(first, 0) << "the thorns hurt at once";
+  RunFor(0.8f);
+  EXPECT_GE(full - stats()._Curr生命(), 3 * first) << "and every 0.35 s while he stays";
+  StandOn(crust->object());  // off the thorns, which hurt him no more
+  const float off = stats()._Curr生命();
+  RunFor(0.8f);
+  EXPECT_EQ(stats()._Curr生命(), off);
+  EXPECT_NEAR(position().y, 0, 0.2f) << "the crust bears him for a while";
+
+  RunFor(1);  // the crust gives way 1.5 s after he lands
+  EXPECT_LT(position().y, -1) << "he falls through it";
+
+  PlaceHero(web->object().Position() + Vec2{0, 1});
+  EXPECT_TRUE(RunUntil([] { return Vertical() > 15; }, 1)) << "the web throws him up";
+
+  StandOn(band->object());
+  RunFor(0.5f);
+  EXPECT_GT(position().x, 41.5f) << "the band carries him to the right";
+}
+
 TEST_F(Descent, ShowingTheShaftSetsHimFallingOverPlainFloorsAndHidingItTakesEveryFloorAway) {
   GoToMap(kShaft);
   EXPECT_EQ(state(), 下地狱100层);
