@@ -231,5 +231,59 @@ TEST_P(Moves, HurtEndAndLeaveNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(, Moves, testing::ValuesIn(kMoves));
 
+// Moves that only ever come after another in a chain: each must hurt by itself.
+struct FollowUp {
+  std::string enemy;
+  std::string opening;  // the first clip of a chain that may come to it
+  std::string clip;     // the move's own
+  Vec2 from;
+};
+
+void PrintTo(const FollowUp& move, std::ostream* out) { *out << move.enemy << ":" << move.clip; }
+
+const FollowUp kFollowUps[] = {
+    {"chapter4/erjie", "攻击_下砸", "攻击_前刺", {4, 0}},
+    {"chapter4/erjie", "攻击_三连击", "攻击_大风车", {4, 0}},
+    {"chapter4/erjie", "攻击_跳砸_1", "攻击_跳砸_2", {8, 0}},
+    {"chapter4/zizhuer", "攻击_转身尾击", "攻击_转身尾击_吐丝", {4, 0}},
+    {"chapter4/xiao_huanglong", "攻击_地面龙车", "攻击_地面龙车_接_反手横扫", {10, 0}},
+    {"chapter4/xiao_huanglong", "攻击_地面龙车", "攻击_地面龙车_接_双手旋风斩", {10, 0}},
+    {"chapter4/xiao_huanglong", "攻击_地面龙车", "攻击_黄龙钻", {10, 0}},
+    {"chapter4/mengchong_jing", "攻击_突刺", "攻击_跳砸", {4, 0}},
+    {"chapter4/mengchong_jing", "攻击_二连", "攻击_手里剑", {3, 0}},
+};
+
+class FollowUps : public ArenaTest, public testing::WithParamInterface<FollowUp> {};
+
+TEST_P(FollowUps, HurtByThemselves) {
+  PlayerItemDataInfo sturdy;
+  sturdy._Player_BuffInfo_永久._生命值 = 10000;
+  EnterArena(sturdy);
+  const FollowUp& move = GetParam();
+  const auto enemy = SpawnEnemy(move.enemy, move.from);
+  for (const auto& other : WorldRoot().GetAllInChildren<EnemyAI_Base>()) {
+    if (other != enemy) other->object().Destroy();
+  }
+  // What comes before it must not be what hurts, nor leave him shielded by the blow just taken.
+  hero()->_静止玩家 = true;
+  bool reached = false;
+  for (int attempt = 0; attempt < 40 && !reached; ++attempt) {
+    Provoke(*enemy, move.opening);
+    reached = RunUntil([&] { return Clip(*enemy) == move.clip || State(*enemy) != 攻击; }, 10) &&
+              Clip(*enemy) == move.clip;
+  }
+  hero()->_静止玩家 = false;
+  ASSERT_TRUE(reached) << "no chain comes to it";
+
+  const float health = HeroHealth();
+  ASSERT_TRUE(RunUntil([&] { return HeroHealth() < health || Clip(*enemy) != move.clip; }, 10))
+      << "it never ends";
+  // Nor what comes after it; what it has thrown may still be on its way.
+  enemy->object().Destroy();
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 3)) << "it does not hurt";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FollowUps, testing::ValuesIn(kFollowUps));
+
 }  // namespace
 }  // namespace piying
