@@ -50,7 +50,7 @@ int C_爆竹::_阵营() const { return kEnemyFaction; }
 
 void C_爆竹::OnCreate() {
   const DataInfo_Enemy基础数值 row =
-      MyDataManager::Instance()->_SOData_Enemy->F_基础数值(static_cast<int>(Enum_Enemy::爆竹));
+      MyDataManager::Instance()->_SOData_Enemy->F_基础数值(static_cast<int>(kRow));
   _爆炸特效Prefab->_伤害 = row._攻击力;
   _爆炸特效Prefab->_僵直伤害 = row._僵直数值;
   _爆炸特效Prefab->_击退力度 = kBlastKnockBack;

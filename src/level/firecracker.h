@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/ids.h"
 #include "level/usable.h"
 #include "player/hit.h"
 
@@ -19,6 +20,9 @@ class Sprite;
 
 class C_爆竹 final : public Component, public IBeAttack {
  public:
+  // Its fuse and blast are the enemy table's.
+  static constexpr Enum_Enemy kRow = Enum_Enemy::爆竹;
+
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
 

@@ -31,11 +31,11 @@ void C_对话_猪员外::OnEnable() {
 void C_对话_猪员外::F_触发对话() {
   const auto ui = UIManager::Instance();
   if (!_在黄金之国) {
-    ui->F_触发对话(Enum_对话::黄袍员外任务3, {this, &C_对话_猪员外::F_猪员外_三阶段});
+    ui->F_触发对话(kAtTheManor, {this, &C_对话_猪员外::F_猪员外_三阶段});
   } else if (Progress()._获得醒酒石) {
-    ui->F_触发对话(Enum_对话::新朱员外任务解锁对话, {this, &C_对话_猪员外::F_猪员外_四阶段});
+    ui->F_触发对话(kGivenTheStone, {this, &C_对话_猪员外::F_猪员外_四阶段});
   } else {
-    ui->F_触发对话(Enum_对话::黄袍员外任务1);
+    ui->F_触发对话(kAtTheGate);
   }
 }
 

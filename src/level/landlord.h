@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/ids.h"
 
 namespace piying {
 
@@ -12,6 +13,11 @@ inline constexpr int kLandlordQuestDone = 4;
 
 class C_对话_猪员外 final : public Component {
  public:
+  // What he says: at the manor, before the golden gate, and there again with the sobering stone.
+  static constexpr Enum_对话 kAtTheManor = Enum_对话::黄袍员外任务3,
+                             kAtTheGate = Enum_对话::黄袍员外任务1,
+                             kGivenTheStone = Enum_对话::新朱员外任务解锁对话;
+
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
 

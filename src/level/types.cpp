@@ -1,5 +1,6 @@
 #include "game/types.h"
 
+#include "engine/scene/mentions.h"
 #include "engine/scene/registry.h"
 #include "level/ally.h"
 #include "level/arena.h"
@@ -51,6 +52,11 @@ void RegisterLevelTypes() {
   Registry::Add<C_划沙器, C_滑沙_障碍物>();
   Registry::Add<C_飞机大战, C_飞机大战_飘云>();
   Registry::Add<C_年兽爆竹生成器, C_爆竹>();
+  // What their code names, beside their fields.
+  Registry::AddMentions<C_对话_猪员外>(C_对话_猪员外::kAtTheManor, C_对话_猪员外::kAtTheGate,
+                                       C_对话_猪员外::kGivenTheStone);
+  Registry::AddMentions<C_金铙>(static_cast<Enum_对话>(C_金铙::_对话类型_死亡));
+  Registry::AddMentions<C_爆竹>(C_爆竹::kRow);
   Registry::Add<C_是Tobble就下地狱100层, C_是Tobble就下地狱100层_墙壁, C_是Tobble就下地狱100层_背景,
                 C_是Tobble就下地狱100层_死亡区域, C_是Tobble就下地狱100层_死亡区域_上,
                 C_是Tobble就下地狱100层_死亡区域_下, C_是Tobble就下地狱100层_底部,

@@ -12,6 +12,9 @@
 #include "enemy/spirit_drop.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/data/member_log.h"
+#include "engine/data/settings.h"
+#include "engine/scene/mentions.h"
 #include "framework/events.h"
 #include "game/game_manager.h"
 #include "game/layers.h"
@@ -37,15 +40,6 @@ namespace {
 constexpr float kFloorFront = -7.5f, kFloorBack = -0.5f;
 constexpr Vec2 kFootprint{0.85f, 0.375f};
 constexpr float kLongestEffect = 15;  // seconds
-
-// Dialogues that a component starts by number. All others are named in content or by a boss.
-const std::multimap<std::string, Enum_对话> kBuiltInDialogues = {
-    {"C_对话_猪员外", Enum_对话::黄袍员外任务1},
-    {"C_对话_猪员外", Enum_对话::黄袍员外任务3},
-    {"C_对话_猪员外", Enum_对话::新朱员外任务解锁对话},
-    {"EnemyAI_亢金龙", Enum_对话::亢金龙前置对话},
-    {"C_金铙", Enum_对话::击败亢金星君},
-    {"EnemyAI_紫蛛儿", Enum_对话::紫蛛儿BOSS战战胜对话}};
 
 // What only a dialogue can give, by chapter.
 const std::multimap<int, Enum_对话回调事件> kUnlocks = {
@@ -86,6 +80,13 @@ bool Touches(const Collider& shape, Rect area) {
 
 std::string Written(Vec2 point) { return Format("({:g}, {:g})", point.x, point.y); }
 
+// "4003 (初见四妹)", or the bare number of an id that no member has.
+template <NamedEnum E>
+std::string Numbered(E id) {
+  const std::string number = std::to_string(static_cast<int>(id)), name = NameOf(id);
+  return name == number ? number : Format("{} ({})", number, name);
+}
+
 class GameCheck {
  public:
   // False if anything is wrong.
@@ -103,7 +104,13 @@ class GameCheck {
       CheckArrivals(map);
       CheckPickups(*map.tree);
       for (const auto& spawner : All<C_Boss生成器>(*map.tree)) CheckArena(map, *spawner);
-      GatherDialogues(map);
+      GatherNames(map);
+    }
+    // The hero and his allies, which the game loads by name, go wherever he goes.
+    for (const auto& alias : Settings::Get().aliases) {
+      if (!alias.item.starts_with("templates/")) continue;
+      GatherNamesOfTemplate(alias.item);
+      GatherNamesOfTemplatesIn(alias.item);
     }
     CheckEveryMapIsReached();
     CheckBells();
@@ -188,7 +195,9 @@ class GameCheck {
       const std::string path = DataInfo_Map::ResourcePath(row._Path_MapC_Prefab);
       if (!Expect(Resources::Exists(path, ".json"), "there is no file {}", path)) continue;
       // A tree of its own, because Init writes to it.
+      const MemberLog written;
       const auto tree = BuildTree(Resources::Document(path));
+      Learn(written);
       const auto root = tree->Get<MapController>();
       if (!Expect(bool(root), "it has no MapController")) continue;
       root->Init(row._MapID);
@@ -348,29 +357,50 @@ class GameCheck {
     Expect(!door || bells == std::set{1, 2, 3}, "it needs the bells 1, 2 and 3, and no other");
   }
 
-  void GatherDialogues(const Map& map) {
+  // What is in the game: the members that a map, or a template that it reaches, writes into
+  // fields; the dialogues that its bosses and clouds hold; and whatever the code of the
+  // components in all of them names.
+  void GatherNames(const Map& map) {
+    GatherNames(*map.tree);
+    GatherNamesOfTemplatesIn(map.path);
+  }
+
+  // Those that the file names, and those that they name, however deep.
+  void GatherNamesOfTemplatesIn(const std::string& path) {
     std::set<std::string> texts;
-    GatherTexts(Resources::Document(map.path), texts);
-    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
-      if (texts.contains(NameOf(dialogue))) started_.insert(dialogue);
-    }
-    GatherDialogues(*map.tree);
+    GatherTexts(Resources::Document(path), texts);
     for (const std::string& text : texts) {
-      if (text.starts_with("templates/")) GatherDialogues(*LoadTree(text));
+      if (text.starts_with("templates/")) GatherNamesOfTemplate(text);
     }
   }
 
-  void GatherDialogues(const Object& tree) {
+  // In a tree of its own, because one that was loaded before has read its fields already.
+  void GatherNamesOfTemplate(const std::string& path) {
+    if (!gathered_.insert(path).second) return;
+    const MemberLog written;
+    const auto tree = BuildTree(Resources::Document(path));
+    Learn(written);
+    GatherNames(*tree);
+  }
+
+  void GatherNames(const Object& tree) {
     for (const auto& boss : All<EnemyAI_Boss>(tree))
-      started_.insert({boss->_对话类型_见面(), boss->_对话类型_死亡()});
+      namedDialogues_.insert({boss->_对话类型_见面(), boss->_对话类型_死亡()});
     for (const auto& cloud : All<C_传送区域_筋斗云_Boss>(tree)) {
-      if (cloud->_需要弹出对话) started_.insert(cloud->_Enum_对话);
+      if (cloud->_需要弹出对话) namedDialogues_.insert(cloud->_Enum_对话);
     }
     for (const auto& component : All<Component>(tree)) {
       const Component& kind = *component;
-      for (auto [it, end] = kBuiltInDialogues.equal_range(TypeName(typeid(kind))); it != end; ++it)
-        started_.insert(it->second);
+      for (const Enum_Enemy enemy : Registry::MentionsOf<Enum_Enemy>(typeid(kind)))
+        namedEnemies_.insert(enemy);
+      for (const Enum_对话 dialogue : Registry::MentionsOf<Enum_对话>(typeid(kind)))
+        namedDialogues_.insert(dialogue);
     }
+  }
+
+  void Learn(const MemberLog& written) {
+    for (const Enum_Enemy enemy : written.Of<Enum_Enemy>()) namedEnemies_.insert(enemy);
+    for (const Enum_对话 dialogue : written.Of<Enum_对话>()) namedDialogues_.insert(dialogue);
   }
 
   void CheckDialogues() {
@@ -387,13 +417,14 @@ class GameCheck {
     std::set<int> chapters, unlocks;
     for (const DataInfo_一条对话& row : table->_List_对话内容) {
       ExpectUnique("dialogue", row._对话ID);
-      Expect(started_.contains(Enum_对话{row._对话ID}), "nothing starts dialogue {}", row._对话ID);
+      Expect(namedDialogues_.contains(Enum_对话{row._对话ID}), "nothing starts dialogue {}",
+             Numbered(Enum_对话{row._对话ID}));
       for (const auto& line : row._对话内容) expectSpeaker(line._说话人ID);
       chapters.insert(row._对话ID / 1000);
       unlocks.insert(row._回调事件ID);
     }
-    started_.erase(Enum_对话::None);
-    for (const Enum_对话 dialogue : started_) {
+    namedDialogues_.erase(Enum_对话::None);
+    for (const Enum_对话 dialogue : namedDialogues_) {
       Expect(HasRow(table->_List_对话内容, &DataInfo_一条对话::_对话ID, static_cast<int>(dialogue)),
              "there is no dialogue {}", dialogue);
     }
@@ -411,7 +442,10 @@ class GameCheck {
   bool sound_ = true;
   std::map<int, Map> maps_;
   std::map<std::pair<std::string, int>, std::string> owners_;  // of ids, by their kind
-  std::set<Enum_对话> started_;
+  // Whatever is in the game, by what the maps hold and name.
+  std::set<Enum_Enemy> namedEnemies_;
+  std::set<Enum_对话> namedDialogues_;
+  std::set<std::string> gathered_;  // templates
 };
 
 // The effects that some field names, as against those that are built into a figure.

@@ -4,6 +4,7 @@
 
 #include "enemy/boss_states.h"
 #include "engine/core/clock.h"
+#include "engine/scene/mentions.h"
 #include "engine/scene/registry.h"
 #include "framework/events.h"
 #include "game/audio_manager.h"
@@ -21,6 +22,8 @@ constexpr float kStunSeconds = 4.5f, kStaggerSeconds = 1.5f;
 constexpr Vec2 kSmokeOffset{0, 0.85f};
 // Up on a pillar his model is drawn as far forward as the pillar is tall, in front of it.
 constexpr float kAloftZ = -4.5f;
+// The pillars' health is in the enemy table.
+constexpr Enum_Enemy kPillarRow = Enum_Enemy::不济谷柱子;
 
 class EnemyState_沙国王 : public EnemyState_Boss {
  protected:
@@ -190,9 +193,8 @@ void Enemy_不济谷柱子::Describe(Fields& f) {
 
 void Enemy_不济谷柱子::OnCreate() {
   _StartPos_Model = _Tsf_Model->LocalPosition();
-  _Max生命 = _Curr生命 = MyDataManager::Instance()
-                             ->_SOData_Enemy->F_基础数值(static_cast<int>(Enum_Enemy::不济谷柱子))
-                             ._生命值;
+  _Max生命 = _Curr生命 =
+      MyDataManager::Instance()->_SOData_Enemy->F_基础数值(static_cast<int>(kPillarRow))._生命值;
 }
 
 void Enemy_不济谷柱子::_阵营(int) { Log::Error("？？？？？"); }
@@ -274,6 +276,9 @@ void EnemyAI_沙国王::OnDestroy() {
   EnemyAI_Boss::OnDestroy();
 }
 
-void RegisterSandKing() { Registry::Add<EnemyAI_沙国王, Enemy_不济谷柱子>(); }
+void RegisterSandKing() {
+  Registry::Add<EnemyAI_沙国王, Enemy_不济谷柱子>();
+  Registry::AddMentions<Enemy_不济谷柱子>(kPillarRow);
+}
 
 }  // namespace piying

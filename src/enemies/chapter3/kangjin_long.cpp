@@ -8,6 +8,7 @@
 #include "enemy/boss_states.h"
 #include "enemy/sensors.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/mentions.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -29,6 +30,8 @@ constexpr float kReappearNearest = 4, kReappearFarthest = 8;
 constexpr float kSecondsFade = 0.75f;
 // The odds that the extra lightning is the three waves rather than the circle and four corners.
 constexpr float kWavesChance = 0.1f;
+// Its meeting dialogue comes as it first gives chase, not from the boss layer.
+constexpr Enum_对话 kMeeting = Enum_对话::亢金龙前置对话;
 
 Vec2 PositionOf(const Ref<Object>& point) { return point->Position(); }
 
@@ -43,9 +46,8 @@ class EnemyState亢金龙_追击 final : public EnemyState_Boss_追击 {
 
   void OnEnter() override {
     EnemyState_Boss_追击::OnEnter();
-    constexpr Enum_对话 meeting = Enum_对话::亢金龙前置对话;
-    if (!MyDataManager::Instance()->F_判断对话(static_cast<int>(meeting))) {
-      UIManager::Instance()->F_触发对话(meeting);
+    if (!MyDataManager::Instance()->F_判断对话(static_cast<int>(kMeeting))) {
+      UIManager::Instance()->F_触发对话(kMeeting);
     }
   }
 };
@@ -333,6 +335,9 @@ void EnemyAI_亢金龙::F_Ani_Play_龙尾() { AudioManager::Instance()->F_Play_S
 void EnemyAI_亢金龙::F_Ani_Play_龙吟() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙吟"); }
 void EnemyAI_亢金龙::F_Ani_Play_龙车() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙车"); }
 
-void RegisterKangjinLong() { Registry::Add<EnemyAI_亢金龙>(); }
+void RegisterKangjinLong() {
+  Registry::Add<EnemyAI_亢金龙>();
+  Registry::AddMentions<EnemyAI_亢金龙>(kMeeting);
+}
 
 }  // namespace piying

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/mentions.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/events.h"
@@ -27,6 +28,7 @@ constexpr float kDropTime = 0.9f;
 constexpr float kCastTime = 0.7114514f;
 // Her victory dialogue waits as long after her fall.
 constexpr float kVictoryDelay = 0.7114514f;
+constexpr Enum_对话 kVictoryDialogue = Enum_对话::紫蛛儿BOSS战战胜对话;
 // Six draws in ten come from 二姐's chains.
 constexpr float kSisterShare = 0.6f;
 constexpr int kBlinding = 105;
@@ -187,9 +189,8 @@ void EnemyAI_紫蛛儿::F_添加状态() {
 
 void EnemyAI_紫蛛儿::F_Boss死亡() {
   EventArgs_特殊场景::Trigger(EventArgs_特殊场景::Type_EventArgs_特殊场景::紫蛛儿, false);
-  Vix_TimerManager::Instance()->AddTimer(this, kVictoryDelay, [] {
-    UIManager::Instance()->F_触发对话(Enum_对话::紫蛛儿BOSS战战胜对话);
-  });
+  Vix_TimerManager::Instance()->AddTimer(
+      this, kVictoryDelay, [] { UIManager::Instance()->F_触发对话(kVictoryDialogue); });
 }
 
 // The eyes keep up with her, dead or alive.
@@ -344,6 +345,7 @@ void Enemy_紫蛛儿_生成器::StopStaging() {
 
 void RegisterZizhuer() {
   Registry::Add<EnemyAI_紫蛛儿>();
+  Registry::AddMentions<EnemyAI_紫蛛儿>(kVictoryDialogue);
   Registry::Add<EnemyAI_紫蛛儿_眼睛>();
   Registry::Add<Enemy_紫蛛儿_生成器>();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/text.h"
+#include "engine/data/member_log.h"
 
 namespace piying {
 namespace {
@@ -122,6 +123,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 int ReadEnum(const Value& value, const EnumTable& table) {
   const auto member = value.Is(Kind::String) ? table.Find(value.String()) : std::nullopt;
   if (!member) value.Fail("expected " + Choices(table.members, &EnumTable::Member::name));
+  MemberLog::Note(table, *member);
   return *member;
 }
 
