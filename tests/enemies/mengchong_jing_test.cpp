@@ -41,6 +41,15 @@ TEST_F(Grasshopper, ABlowThatLeavesItAliveSplitsTheCocoonAndALethalOneKillsIt) {
   EXPECT_NE(Clip(*killed), "攻击_破茧二连");
 }
 
+TEST_F(Grasshopper, OutOfTheSilkItStrikesAtOnce) {
+  const auto grasshopper = SpawnEnemy("chapter4/mengchong_jing", {2.5f, 0});
+  Step();
+  const float health = HeroHealth();
+  Hit(*grasshopper, 1);
+  ASSERT_EQ(Clip(*grasshopper), "攻击_破茧二连");
+  EXPECT_TRUE(RunUntil([&] { return HeroHealth() < health; }, 1.31f)) << "the break-out hurts";
+}
+
 TEST_F(Grasshopper, OneCocoonInFiveBreaksOutAtTheHeroWithinReachAndTheRestWaitForABlow) {
   int brokeOut = 0;
   constexpr int kCocoons = 100;
