@@ -3,6 +3,7 @@
 // and nothing of a descent outliving its map.
 #include "level/descent.h"
 
+#include "enemy/enemy_ai.h"
 #include "engine/drawing/camera.h"
 #include "framework/events.h"
 #include "game/camera_controller.h"
@@ -158,6 +159,19 @@ TEST_F(Descent, ShowingTheShaftSetsHimFallingOverPlainFloorsAndHidingItTakesEver
   shaft->F_生成地板(false);
   EXPECT_EQ(typeid(*shaft->Floors().back()), typeid(C_平台));
   EXPECT_EQ(shaft->_当前连续非平台平台数量, 0);
+
+  // An archer's ledge comes off to the side of a floor, with its archer.
+  shaft->_间隔多少次后刷新敌人 = 1;
+  const size_t before = shaft->Floors().size();
+  shaft->F_生成地板(false);
+  const auto made = shaft->Floors();
+  ASSERT_EQ(made.size(), before + 2);
+  const Vec2 ledge = made[before]->object().Position(),
+             floor = made[before + 1]->object().Position();
+  EXPECT_GE(std::abs(ledge.x - floor.x), 5);
+  EXPECT_LE(std::abs(ledge.x - floor.x), 9);
+  EXPECT_LE(std::abs(ledge.y - floor.y), 1.75f);
+  EXPECT_EQ(made[before]->object().GetAllInChildren<EnemyAI_Base>().size(), 1u);
 
   GoToMap(kRidge);
   EXPECT_EQ(announced, (std::vector<bool>{true, false}));
