@@ -166,6 +166,8 @@ TEST_F(WanciCave, ZizhuerMeetsTheHeroComingFromTheLarderAndHerFallOpensTheWayOut
   ASSERT_EQ(WalkInto(kPanshi), kPanshi);
   const auto out = ZoneTo(kLarder);
   ASSERT_TRUE(out);
+  const auto chest = map()->object().Find("上香点/Arena/Chest")->Get<C_宝箱>();
+  ASSERT_TRUE(chest);
 
   ASSERT_TRUE(WalkUntil(
       "keyboard/d", [] { return Talking(); }, 10))
@@ -177,11 +179,13 @@ TEST_F(WanciCave, ZizhuerMeetsTheHeroComingFromTheLarderAndHerFallOpensTheWayOut
   const auto boss = Boss(Enum_Enemy::紫蛛儿);
   ASSERT_TRUE(boss);
   EXPECT_TRUE(Locked(*out));
+  EXPECT_FALSE(chest->object().Active());
 
   Fell(*boss);
   HearOut(Enum_对话::紫蛛儿BOSS战战胜对话);
   EXPECT_TRUE(data()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::紫蛛儿)));
   EXPECT_FALSE(Locked(*out));
+  EXPECT_TRUE(chest->object().Active()) << "her chest, hidden until she fell";
   EXPECT_EQ(WalkInto(kLarder), kLarder);
 }
 
