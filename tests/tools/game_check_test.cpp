@@ -3,7 +3,10 @@
 #include <regex>
 
 #include "dev/commands.h"
+#include "engine/scene/mentions.h"
+#include "game/ids.h"
 #include "game/tables.h"
+#include "level/strikables.h"
 #include "platform/desktop.h"
 #include "support/engine_fixture.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 using GameCheck = EngineTest;
 
@@ -52,6 +56,8 @@ TEST_F(GameCheck, NamesEachKindOfMistake) {
       {"tables/dialogue", R"("_对话ID": 1004)", R"("_对话ID": 1014)", "no dialogue 击败广智对话"},
       {"tables/dialogue", R"("_回调事件ID": 4)", R"("_回调事件ID": 0)", "ends in 解锁_聚形散气"},
       {"tables/dialogue", R"(101, "_说话人Name")", R"(9, "_说话人Name")", "no speaker 101"},
+      {"tables/enemies", R"("_EnemyID": 10211,)", R"("_EnemyID": 10299,)",
+       "there is no enemy 宝箱蟹"},
       {"templates/effects/ripple", "F_销毁", "F_Ani_Play_爆炸", "does not end by itself"},
       {"templates/effects/base", R"("C_特效": {},)", "", "outlives a map switch"},
       // Only code names this clip.
@@ -70,6 +76,31 @@ TEST_F(GameCheck, NamesEachKindOfMistake) {
     dev::CheckGame(*engine);
     EXPECT_THAT(TakeFaults(), Contains(HasSubstr(fault)));
   }
+}
+
+// An id that code names is in the game where a component whose code names it stands in a map.
+TEST_F(GameCheck, CountsWhatTheCodeOfAComponentInAMapNames) {
+  struct InNoMap : Component {};
+  const char* file = "templates/enemies/chapter2/treasure_crab";
+  const char* unplaced = "nothing brings in enemy 10211 (宝箱蟹)";
+  options.content = {platform::ContentFolder()};
+  Reboot();
+  const TemporaryFolder overlay;
+  overlay.Write(
+      std::string(file) + ".json",
+      ReplaceAll(Resources::ReadText(file), R"("_EnemyID": "宝箱蟹")", R"("_EnemyID": "狸侍长")"));
+  options.content.insert(options.content.begin(), overlay.path());
+  Reboot();
+
+  dev::CheckGame(*engine);
+  EXPECT_THAT(TakeFaults(), Contains(HasSubstr(unplaced)));
+  Registry::AddMentions<InNoMap>(Enum_Enemy::宝箱蟹);
+  dev::CheckGame(*engine);
+  EXPECT_THAT(TakeFaults(), Contains(HasSubstr(unplaced)));
+  // Bells hang in chapter one.
+  Registry::AddMentions<C_铜钟>(Enum_Enemy::宝箱蟹);
+  dev::CheckGame(*engine);
+  EXPECT_THAT(TakeFaults(), Not(Contains(HasSubstr(unplaced))));
 }
 
 // No visit to a map plays them all, so the names are read from where the game keeps them.

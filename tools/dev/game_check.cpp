@@ -115,6 +115,7 @@ class GameCheck {
     CheckEveryMapIsReached();
     CheckBells();
     CheckDialogues();
+    CheckEnemies();
     return sound_;
   }
 
@@ -176,13 +177,9 @@ class GameCheck {
     expectFactions(All<C_攻击判断>(tree));
     expectFactions(All<C_弹道>(tree));
 
-    for (const auto& enemy : All<EnemyAI_Base>(tree)) {
-      const auto parts = enemy->object().Get<EnemyMono组件>();
-      if (!Expect(bool(parts), "{} has no EnemyMono组件", enemy->object().Path())) continue;
-      Expect(HasRow(enemies_->_List_Enemy基础数值, &DataInfo_Enemy基础数值::_EnemyID,
-                    static_cast<int>(parts->_EnemyID)),
-             "the enemy {} has no row", parts->_EnemyID);
-    }
+    for (const auto& enemy : All<EnemyAI_Base>(tree))
+      Expect(bool(enemy->object().Get<EnemyMono组件>()), "{} has no EnemyMono组件",
+             enemy->object().Path());
   }
 
   // A map without the nodes that its root needs does not load at all.
@@ -423,14 +420,30 @@ class GameCheck {
       chapters.insert(row._对话ID / 1000);
       unlocks.insert(row._回调事件ID);
     }
-    namedDialogues_.erase(Enum_对话::None);
-    for (const Enum_对话 dialogue : namedDialogues_) {
-      Expect(HasRow(table->_List_对话内容, &DataInfo_一条对话::_对话ID, static_cast<int>(dialogue)),
-             "there is no dialogue {}", dialogue);
+    for (const Enum_对话 dialogue : MembersOf<Enum_对话>()) {
+      if (dialogue == Enum_对话::None) continue;
+      // One with a row is told of above if nothing starts it.
+      if (!Expect(HasRow(table->_List_对话内容, &DataInfo_一条对话::_对话ID,
+                         static_cast<int>(dialogue)),
+                  "there is no dialogue {}", dialogue))
+        Expect(namedDialogues_.contains(dialogue), "nothing starts dialogue {}",
+               Numbered(dialogue));
     }
     for (const auto& [chapter, unlock] : kUnlocks) {
       Expect(!chapters.contains(chapter) || unlocks.contains(static_cast<int>(unlock)),
              "no dialogue ends in {}", unlock);
+    }
+  }
+
+  // Every enemy that there is has its row, and something in a map brings it in.
+  void CheckEnemies() {
+    place_ = "tables/enemies";
+    for (const Enum_Enemy enemy : MembersOf<Enum_Enemy>()) {
+      if (enemy == Enum_Enemy::None) continue;
+      Expect(HasRow(enemies_->_List_Enemy基础数值, &DataInfo_Enemy基础数值::_EnemyID,
+                    static_cast<int>(enemy)),
+             "there is no enemy {}", enemy);
+      Expect(namedEnemies_.contains(enemy), "nothing brings in enemy {}", Numbered(enemy));
     }
   }
 
