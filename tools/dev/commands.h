@@ -52,6 +52,8 @@ struct AutoplayOptions {
   std::string save;
   // A save to continue from, at the chapter of its shrine, instead of a new game.
   std::string from;
+  // Each after the first is begun from the title's button once the game is won.
+  int cycles = 1;
 };
 int ChapterCount();
 // Prints a line for each boss it beats.

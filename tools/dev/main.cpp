@@ -128,8 +128,15 @@ int main(int argc, char** argv) {
       ->add_option("--from", autoplay.from, "Continue this save, from the chapter of its shrine")
       ->type_name("FILE")
       ->check(CLI::ExistingFile);
-  autoplayCommand->callback(
-      [&] { command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); }; });
+  autoplayCommand
+      ->add_option("--cycles", autoplay.cycles,
+                   "Win the game, then play it again as a new cycle until this many are done")
+      ->check(CLI::Range(1, 9));
+  autoplayCommand->callback([&] {
+    // Only a won game offers the next cycle.
+    if (autoplay.cycles > 1) autoplay.lastChapter = dev::ChapterCount();
+    command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); };
+  });
 
   CLI11_PARSE(app, argc, argv);
 

@@ -35,6 +35,10 @@
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "player/player_parts.h"
+#include "ui/main_menu.h"
+#include "ui/pause_screen.h"
+#include "ui/taxi_panel.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets.h"
 
 namespace piying::dev {
@@ -44,8 +48,10 @@ struct Chapter {
   Enum_Enemy lastBoss;
   int lastMap;
 };
-constexpr Chapter kChapters[] = {
-    {Enum_Enemy::金池长老, 111}, {Enum_Enemy::黄风大圣, 214}, {Enum_Enemy::黄眉_2, 316}};
+constexpr Chapter kChapters[] = {{Enum_Enemy::金池长老, 111},
+                                 {Enum_Enemy::黄风大圣, 214},
+                                 {Enum_Enemy::黄眉_2, 316},
+                                 {Enum_Enemy::紫蛛儿, 409}};
 
 // Nearer enemies are fought before anything else is seen to.
 constexpr float kPersonalSpace = 9;
@@ -53,6 +59,8 @@ constexpr int kFramesBetweenMenuPresses = 20, kFramesBetweenShots = 120;
 constexpr double kPatienceSeconds = 1200;
 constexpr int kFramesWithoutNearing = 600;
 constexpr double kSecondsForAFallenBoss = 5;
+// Between a won game and the title; a page's fade is over before its buttons take a touch.
+constexpr int kFramesOfCalm = 120, kFramesToFindTheButton = 3600, kFramesBetweenTouches = 30;
 
 bool Beaten(Enum_Enemy boss) {
   return MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(boss));
@@ -72,10 +80,17 @@ class Autoplayer {
     engine_.OpenScene();
     GameManager::_免疫伤害 = options_.cheats;
     GameManager::_10倍攻击 = options_.cheats;
-    for (const Chapter& chapter : std::span(kChapters, static_cast<size_t>(options_.lastChapter))) {
-      chapter_ = &chapter;
-      while (!hero_ || !Beaten(chapter.lastBoss)) Frame();
+    for (int cycle = 1; cycle <= options_.cycles; ++cycle) {
+      if (cycle > 1) BeginTheNextCycle();
+      for (const Chapter& chapter :
+           std::span(kChapters, static_cast<size_t>(options_.lastChapter))) {
+        chapter_ = &chapter;
+        while (!hero_ || !Beaten(chapter.lastBoss)) Frame();
+      }
     }
+    // The third cycle opens the way to the gun.
+    if (options_.cycles >= 3 && !MyDataManager::Instance()->_Data_SL()._解锁_AK)
+      throw std::runtime_error("three cycles, and the gun never gained");
     if (!options_.save.empty()) SaveAtTheNextShrine();
     KeepScore();
     std::cout << Format("finished in {:.0f} s of play, with {} deaths\n", Clock::UnscaledNow(),
@@ -109,6 +124,9 @@ class Autoplayer {
     if (ride_ && map_ && map_->_MapID() == *ride_) ride_.reset();
     if (hero_ && map_ && trainer_.Train(Calm())) {
       // The levelling screen has this frame.
+    } else if (hero_ && map_ && ride_ && AtTheShrine() && hero_->_能否操作()) {
+      // The button that boards the cloud would pray there too, and start the map anew.
+      hands_.Walk({map_->_C_土地庙->object().Position().x < Here().x ? 1.f : -1.f, 0});
     } else if (hero_ && map_ && ride_ && taxi_.Ride(*hero_, *ride_)) {
       // So has the taxi.
     } else if (hero_ && map_ && hero_->_能否操作()) {
@@ -126,7 +144,10 @@ class Autoplayer {
 
   void Decide() {
     if (slider_.Ride(*hero_)) return;
-    if (faller_.Fall(*hero_)) return;
+    if (faller_.Fall(*hero_)) {
+      if (Faller::Down()) finished_.insert(map_->_MapID());
+      return;
+    }
     // The sky holds nothing but the shooter, which flies him on to the next map.
     if (pilot_.Fly(*hero_)) {
       finished_.insert(map_->_MapID());
@@ -148,6 +169,7 @@ class Autoplayer {
         return;
       // A fallen boss has yet to drop its chest and open the way; one who stays where she fell
       // has done so in a while. An arena whose last boss is still to come keeps him here.
+      if (!BossAlive() && ArenaAwaits() && StepOnStage()) return;
       if (BossAlive() || ArenaAwaits()) bossAliveAt_ = Clock::UnscaledNow();
       if (FindInWorld<EnemyAI_Boss>() &&
           Clock::UnscaledNow() - bossAliveAt_ < kSecondsForAFallenBoss)
@@ -158,6 +180,49 @@ class Autoplayer {
       progressAt_ = Clock::UnscaledNow();
     }
     Travel();
+  }
+
+  // Back to the title once play is his again, and on from its button for the next cycle; then
+  // every map is new again.
+  void BeginTheNextCycle() {
+    const int cycle = MyDataManager::Instance()->_Data_SL()._周目;
+    std::cout << Format("cycle {} won in {:.0f} s of play\n", cycle, Clock::UnscaledNow());
+    for (int calm = 0; calm < kFramesOfCalm;) {
+      Frame();
+      calm = hero_ && hero_->_能否操作() && hero_->_Is_正常移动() ? calm + 1 : 0;
+    }
+    for (int frame = 0; MyDataManager::Instance()->_Data_SL()._周目 == cycle; ++frame) {
+      if (frame > kFramesToFindTheButton) throw std::runtime_error("no way to the next cycle");
+      if (frame % kFramesBetweenTouches == 0) PressOnTowardTheNextCycle();
+      hands_.Commit(engine_);
+      engine_.Step();
+      if (!options_.shots.empty() && Clock::Frame() % kFramesBetweenShots == 0) Shoot();
+    }
+    finished_.clear();
+    done_.clear();
+    ridden_.clear();
+    atlas_.reset();
+    roads_.reset();
+    homeward_ = false;
+    progressAt_ = Clock::UnscaledNow();
+  }
+
+  void PressOnTowardTheNextCycle() {
+    using enum Enum_UIState;
+    const Enum_UIState screen = UIManager::Instance()->_FSM.currStateName;
+    if (screen == 默认主页) {
+      const auto title = WorldRoot().GetInChildren<UI_MainMenu>(Search::Everything);
+      const auto next = title ? title->object().Find("Pages/Journeys/NextCycle") : nullptr;
+      const auto button = next ? next->Get<Button>() : nullptr;
+      if (!button) throw std::runtime_error("the title has no next-cycle button");
+      // Its page is opened first.
+      hands_.Touch(button->Usable() ? *next : *title->object().Find("Pages/Buttons/Load"));
+    } else if (screen == 游戏暂停界面) {
+      const auto pause = WorldRoot().GetInChildren<UI_InGame_Pause>(Search::Everything);
+      hands_.Touch(*pause->object().Find("Menu/Home"));
+    } else if (screen == 游戏主界面) {
+      hands_.Tap("start");
+    }
   }
 
   // The boss's cloud takes him there; a save prepared for starting a chapter is written.
@@ -211,6 +276,13 @@ class Autoplayer {
     hands_.Tap("rightTrigger");
     done_.insert(KeyOf(thing));
     return true;
+  }
+
+  bool AtTheShrine() const {
+    const auto shrine = map_->_C_土地庙;
+    const auto& prompt = shrine ? shrine->offer.prompt() : nullptr;
+    const auto panel = FindInWorld<ItemUI_出租云>();
+    return prompt && prompt->_可见性() && !(panel && panel->_可见性());
   }
 
   // It also refills him, so he does it again when he passes by hurt.
@@ -371,6 +443,18 @@ class Autoplayer {
                                  const auto three = arena.As<C_Boss生成器_黄眉>();
                                  return !Beaten(three ? three->_BossName_3 : arena->_BossName);
                                });
+  }
+
+  // A boss who is staged comes when he walks into her stage's trigger, and he waits there for her.
+  bool StepOnStage() {
+    for (const auto& stage : map_->object().GetAllInChildren<Component>()) {
+      const auto trigger = stage->object().Get<Collider>();
+      if (!stage.As<IBoss生成器>() || !trigger || !trigger->trigger || !trigger->Running())
+        continue;
+      const Rect area = BoundsOf(*trigger);
+      return area.Contains(Here()) || WalkTo(area.Center());
+    }
+    return false;
   }
 
   static bool BossAlive() {

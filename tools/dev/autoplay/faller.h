@@ -17,6 +17,8 @@ class Faller {
 
   // True while he is in the shaft: the frame is spoken for.
   bool Fall(PlayerController& hero);
+  // The bottom of the shaft in this map is reached.
+  static bool Down();
 
  private:
   Hands& hands_;
