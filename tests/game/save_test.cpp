@@ -129,9 +129,9 @@ TEST_F(Save, ANewGameStartsBlankOrFromThePreparedSave) {
   data()->F_重置数据();
   EXPECT_THAT(TakeFaults(), IsEmpty());
   const PlayerItemDataInfo& prepared = record();
-  EXPECT_EQ(prepared._上香地图ID, 301);
-  EXPECT_THAT(prepared._List_所有上香的地图ID, Contains(301));
-  EXPECT_THAT(prepared._List_Boss已击败, IsSupersetOf({20103, 20206}));
+  EXPECT_EQ(prepared._上香地图ID, 401);
+  EXPECT_THAT(prepared._List_所有上香的地图ID, Contains(401));
+  EXPECT_THAT(prepared._List_Boss已击败, IsSupersetOf({20103, 20206, 20309}));
   EXPECT_EQ(prepared._猪员外_阶段, 4);
   EXPECT_TRUE(prepared._解锁_出租云 && prepared._解锁_身外身法);
 }
