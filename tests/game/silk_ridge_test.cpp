@@ -158,6 +158,17 @@ TEST_F(SilkRidge, ErjieIsMetFromEitherSideAndHerFallOpensTheTerrace) {
     for (const auto& zone : map()->_List_传送区域) {
       EXPECT_TRUE(zone->_已上锁_解锁) << point << " → " << zone->_Next_MapID;
     }
+
+    // Absorbed on the first visit only: the second comes back to the same map, whose pickup is
+    // spent.
+    if (point == 0) {
+      PlaceHero(*fell);
+      Step(2);
+      Tap("keyboard/e");
+      Step();
+      EXPECT_TRUE(record()._Dict_精魄解锁状态.Contains(kSpiritOfErjie) &&
+                  record()._Dict_精魄解锁状态.At(kSpiritOfErjie));
+    }
   }
 }
 
