@@ -113,7 +113,9 @@ class Autoplayer {
     const auto game = FindInWorld<GameManager>();
     hero_ = game ? game->ExistingHero() : nullptr;
     if (hero_) {
-      map_ = MapManager::Instance()->_Last_MapC;
+      // A new visit, or a new life, is a new approach to each way on.
+      const auto map = MapManager::Instance()->_Last_MapC;
+      if (std::exchange(map_, map) != map || hero_->F_玩家已经死亡()) approach_ = {};
       KeepScore();
       if (std::string errands = Errands(); std::exchange(errands_, errands) != errands) {
         finished_.clear();
