@@ -292,7 +292,10 @@ class Autoplayer {
     const Player_StateData& stats = *hero_->_Data();
     const bool wanted =
         MyDataManager::Instance()->_Data_SL()._上香地图ID != map_->_MapID() || stats._Curr酒() == 0;
-    return wanted && map_->_C_土地庙 && Use(*map_->_C_土地庙);
+    if (!wanted || !map_->_C_土地庙) return false;
+    // Back at the shrine, every way on is a new approach.
+    approach_ = {};
+    return Use(*map_->_C_土地庙);
   }
 
   // The nearest of the things still to be opened, sat on, listened to or struck.

@@ -68,7 +68,8 @@ bool Faller::Fall(PlayerController& hero) {
       hands_.Walk((exit->object().Position() - here).Normalized());
     return true;
   }
-  if (!falling) return false;
+  // Hurt on the way down, he is still in the shaft: nothing there is worth climbing after.
+  if (!falling) return !bottom._到达底部 && shaft._镜头来时向下移动;
 
   // Before the descent, on to the slab that starts it.
   if (!shaft._镜头来时向下移动) {
