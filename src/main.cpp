@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return error ? "cannot use " + folder + ": " + error.message() : "";
       });
   app.add_option("--layout", layout, "The screen layout")->check(CLI::IsMember({"touch", "pc"}));
-  app.add_flag("--test-panel", testPanel, "Offer the developers' test panel");
+  app.add_flag("--test-panel", testPanel, "Offer the developers' test panel and frame rate");
   app.add_flag("--log", log, "Write the game's log to standard error");
   CLI11_PARSE(app, argc, argv);
 

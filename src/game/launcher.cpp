@@ -63,7 +63,7 @@ void Lunch::OnCreate() {
 
 void Lunch::ApplyCommandLine() {
   if (const auto layout = Application::Option("layout")) _mPCUI = layout == "pc";
-  if (Application::Option("test-panel")) _m开启面板 = true;
+  if (Application::Option("test-panel")) _m开启面板 = _m开启测试入口 = true;
   if (Application::Option("log")) _开启Debug = true;
 }
 

@@ -236,7 +236,13 @@ TEST_F(Hud, WidgetsAreTheirOwnersAloneAndFollowTheWorld) {
   }
 }
 
-TEST_F(Hud, TheFrameRateIsShownWhileTimeStands) {
+TEST_F(Hud, TheFrameRateIsShownToDevelopersOnlyAndWhileTimeStands) {
+  StartOnEmptyStage();
+  EXPECT_FALSE(FindInWorld<UI_帧率>());
+  EXPECT_TRUE(WorldRoot().GetInChildren<UI_帧率>(Search::Everything));
+
+  options.options["test-panel"] = "on";
+  Reboot();
   StartOnEmptyStage();
   Tap("keyboard/escape");
   const auto label = FindInWorld<UI_帧率>()->object().Get<Text>();
