@@ -47,6 +47,8 @@ void MakeSheet(const SheetOptions& options);
 struct AutoplayOptions {
   int lastChapter = 1;
   bool cheats = false;
+  // Meets each boss the first time standing still and striking only, and fails if one falls.
+  bool mash = false;
   std::string shots;  // a folder
   // Where to write the save once the hero has prayed at the first shrine after the last chapter.
   std::string save;

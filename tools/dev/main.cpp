@@ -118,6 +118,9 @@ int main(int argc, char** argv) {
   autoplayCommand->add_option("--through-chapter", autoplay.lastChapter, "Stop after this chapter")
       ->check(CLI::Range(1, dev::ChapterCount()));
   autoplayCommand->add_flag("--cheats", autoplay.cheats, "Take no damage, and deal much more");
+  autoplayCommand->add_flag("--mash", autoplay.mash,
+                            "Meet each boss first standing still and striking only; fail if one "
+                            "falls to that");
   autoplayCommand->add_option("--shots", autoplay.shots, "Write a picture here every two seconds")
       ->type_name("DIR");
   autoplayCommand

@@ -18,6 +18,7 @@
 #include "enemies/chapter2/treasure_crab.h"
 #include "enemy/boss.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/services/host.h"
 #include "engine/services/preferences.h"
 #include "game/data_manager.h"
@@ -59,6 +60,12 @@ constexpr int kFramesBetweenMenuPresses = 20, kFramesBetweenShots = 120;
 constexpr double kPatienceSeconds = 1200;
 constexpr int kFramesWithoutNearing = 600;
 constexpr double kSecondsForAFallenBoss = 5;
+// A boss who neither falls to mashing nor fells the masher in this long has withstood it.
+constexpr double kMashSeconds = 300;
+// Near enough that standing still and striking meets him.
+constexpr float kMashReach = 3;
+// Fewer light blows than this at an enemy tell too little of it.
+constexpr int kFewestBlows = 3;
 // Between a won game and the title; a page's fade is over before its buttons take a touch.
 constexpr int kFramesOfCalm = 120, kFramesToFindTheButton = 3600, kFramesBetweenTouches = 30;
 
@@ -77,6 +84,11 @@ class Autoplayer {
       text << std::ifstream(options_.from, std::ios::binary).rdbuf();
       Preferences::SetString(MyDataManager::_PlayerData_Key, text.str());
     }
+    // A reward bought with an advertisement is no part of a fair game; its request is logged.
+    Log::SetEnabled(true);
+    Log::SetSink([this](Log::Level, const std::string& line) {
+      if (line.starts_with("publisher: rewarded video")) rewards_.push_back(line);
+    });
     engine_.OpenScene();
     GameManager::_免疫伤害 = options_.cheats;
     GameManager::_10倍攻击 = options_.cheats;
@@ -93,13 +105,15 @@ class Autoplayer {
       throw std::runtime_error("three cycles, and the gun never gained");
     if (!options_.save.empty()) SaveAtTheNextShrine();
     KeepScore();
-    std::cout << Format("finished in {:.0f} s of play, with {} deaths\n", Clock::UnscaledNow(),
-                        deaths_);
-    std::string casts;
-    for (const auto& [spell, times] : casts_) casts += Format(" {} x{}", spell, times);
-    std::cout << Format("cast{}; spent {} levelling points, {} left\n",
-                        casts.empty() ? " nothing" : casts, trainer_.PointsSpent(),
-                        MyDataManager::Instance()->_修行点());
+    Report();
+    Log::SetSink({});
+    Log::SetEnabled(false);
+    if (!rewards_.empty()) throw std::runtime_error("asked for a reward: " + rewards_.front());
+    std::string felled;
+    for (const auto& [boss, verdict] : mashes_) {
+      if (verdict == Mashed::Fell) felled += Format(" {}", boss);
+    }
+    if (!felled.empty()) throw std::runtime_error("fell to mashing:" + felled);
   }
 
  private:
@@ -107,7 +121,26 @@ class Autoplayer {
     int attempts = 0;
     float seconds = 0;
     Ref<EnemyAI_Boss> boss;
+    // What his blows took off the hero, in all the attempts.
+    float damage = 0;
+    int hits = 0;
   };
+  struct Won {
+    Enum_Enemy boss;
+    int attempts;
+    float seconds, hitsFromFull;
+    int level;
+  };
+  // An ordinary enemy's health, and the light blows that it took.
+  struct Watched {
+    Ref<EnemyAI_Base> foe;
+    float health;
+  };
+  struct Blows {
+    float health = 0, damage = 0;
+    int count = 0;
+  };
+  enum class Mashed { Withstood, Outlasted, Fell };
 
   void Frame() {
     const auto game = FindInWorld<GameManager>();
@@ -155,6 +188,7 @@ class Autoplayer {
       finished_.insert(map_->_MapID());
       return;
     }
+    if (options_.mash && Mash()) return;
     const auto foes = Fighter::Foes(Here());
     // A spell half cast is finished before anything else.
     if (fighter_.Chording() && fighter_.Cast(*hero_, foes)) return;
@@ -409,7 +443,8 @@ class Autoplayer {
   }
 
   void KeepScore() {
-    deaths_ += !std::exchange(wasDead_, hero_->F_玩家已经死亡()) && wasDead_;
+    const bool died = !std::exchange(wasDead_, hero_->F_玩家已经死亡()) && wasDead_;
+    deaths_ += died;
     // Casts as the hero took them up, not as they were asked for.
     using enum Player_StateName_Type;
     const Player_StateName_Type state = hero_->_FSM.currStateName;
@@ -417,20 +452,155 @@ class Autoplayer {
         (state == 定身术 || state == 聚形散气 || state == 猴子猴孙 || state == 广智救我 ||
          state == 精魄))
       ++casts_[NameOf(state)];
+    // Each fall in his health is a hit, laid to the nearest boss alive.
+    const float health = hero_->_Data()->_Curr生命();
+    const bool hurt = std::exchange(lastHero_, hero_) == hero_ && health < health_ && !died;
+    const float hurtBy = health_ - health;
+    health_ = health;
+    Ref<EnemyAI_Boss> nearest;
     for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
       // Those before the last of a row of bosses may bear an id that is beaten already.
       if (boss->_Data()._Is死亡 || Beaten(boss->Parts()._EnemyID)) continue;
       Bout& bout = bouts_[boss->Parts()._EnemyID];
-      if (bout.boss != boss) bout = {bout.attempts + 1, 0, boss};
+      if (bout.boss != boss) {
+        bout.attempts += 1;
+        bout.seconds = 0;
+        bout.boss = boss;
+      }
       bout.seconds += Clock::Delta();
+      if (!nearest || Distance(Here(), boss->object().Position()) <
+                          Distance(Here(), nearest->object().Position()))
+        nearest = boss;
+    }
+    if (hurt && nearest) {
+      Bout& bout = bouts_[nearest->Parts()._EnemyID];
+      bout.damage += hurtBy;
+      bout.hits += 1;
     }
     std::erase_if(bouts_, [&](const auto& entry) {
       const auto& [id, bout] = entry;
       if (!Beaten(id)) return false;
-      std::cout << Format("{}: {} attempt(s), {:.0f} s, hero level {}\n", id, bout.attempts,
-                          bout.seconds, hero_->_Data()->_Curr等级());
+      const float mean = bout.hits > 0 ? bout.damage / static_cast<float>(bout.hits) : 0;
+      const Won won{id, bout.attempts, bout.seconds,
+                    mean > 0 ? hero_->_Data()->_Max生命() / mean : INFINITY,
+                    hero_->_Data()->_Curr等级()};
+      std::cout << Format(
+          "{}: {} attempt(s), won in {:.0f} s, {} of its hits from full health, "
+          "hero level {}\n",
+          id, won.attempts, won.seconds, Hits(won.hitsFromFull), won.level);
+      won_.push_back(won);
       return true;
     });
+    WatchBlows(state);
+    JudgeTheMash(died);
+  }
+
+  // The light blows that each ordinary enemy takes, as dealt: how many would fell one.
+  void WatchBlows(Player_StateName_Type state) {
+    using enum Player_StateName_Type;
+    const bool light = state == 轻棍1 || state == 轻棍2 || state == 轻棍3;
+    std::vector<Watched> watched;
+    for (const auto& foe : Fighter::Foes(Here())) {
+      if (foe.As<EnemyAI_Boss>()) continue;
+      const Enemy_StateData_Base& data = foe->_Data();
+      const auto known = std::ranges::find(watched_, foe, &Watched::foe);
+      if (known != watched_.end() && light && data._Curr生命 < known->health) {
+        Blows& blows = blows_[{map_->_MapID() / 100, foe->Parts()._EnemyID}];
+        blows.health = data._MaxHP;
+        blows.damage += known->health - data._Curr生命;
+        blows.count += 1;
+      }
+      watched.push_back({foe, data._Curr生命});
+    }
+    watched_ = std::move(watched);
+  }
+
+  // Stands before each boss the first time and only strikes: no boss may fall to that.
+  bool Mash() {
+    if (!mashing_) {
+      for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+        const Enum_Enemy id = boss->Parts()._EnemyID;
+        if (boss->_Data()._Is死亡 || Beaten(id) || mashes_.contains(id)) continue;
+        mashing_ = id;
+        mashFrom_ = Clock::Now();
+        closed_ = false;
+        break;
+      }
+      if (!mashing_) return false;
+    }
+    Ref<EnemyAI_Boss> boss;
+    for (const auto& one : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+      if (!one->_Data()._Is死亡 && one->Parts()._EnemyID == *mashing_) boss = one;
+    }
+    // Between his forms, or not yet come, there is nothing to strike.
+    if (!boss) return true;
+    const Vec2 there = boss->object().Position();
+    if (!closed_ && Distance(Here(), there) > kMashReach) return WalkTo(there) || true;
+    closed_ = true;
+    fighter_.Mash(*hero_, boss->object());
+    return true;
+  }
+
+  void JudgeTheMash(bool died) {
+    if (!mashing_) return;
+    std::optional<Mashed> verdict;
+    if (died) verdict = Mashed::Withstood;
+    if (Beaten(*mashing_)) verdict = Mashed::Fell;
+    if (Clock::Now() - mashFrom_ > kMashSeconds) verdict = Mashed::Outlasted;
+    if (!verdict) return;
+    mashes_[*mashing_] = *verdict;
+    std::cout << Format("{} {}\n", *mashing_,
+                        *verdict == Mashed::Fell        ? "fell to standing and mashing"
+                        : *verdict == Mashed::Withstood ? "felled the masher"
+                                                        : "outlasted the masher");
+    mashing_.reset();
+  }
+
+  void Report() const {
+    std::cout << Format("finished in {:.0f} s of play ({:.0f} s of game time), with {} deaths\n",
+                        Clock::UnscaledNow(), Clock::Now(), deaths_);
+    std::string casts;
+    for (const auto& [spell, times] : casts_) casts += Format(" {} x{}", spell, times);
+    std::cout << Format("cast{}; spent {} levelling points, {} left\n",
+                        casts.empty() ? " nothing" : casts, trainer_.PointsSpent(),
+                        MyDataManager::Instance()->_修行点());
+    std::cout << "boss                attempts  won in  hits to fell him  level\n";
+    for (const Won& won : won_) {
+      std::cout << Format("{}{}  {}  {}  {}\n", Padded(Format("{}", won.boss), 20),
+                          Padded(Format("{}", won.attempts), 8, true),
+                          Padded(Format("{:.0f} s", won.seconds), 6, true),
+                          Padded(Hits(won.hitsFromFull), 16, true),
+                          Padded(Format("{}", won.level), 5, true));
+    }
+    // By chapter: light blows to fell each kind of ordinary enemy, from its health and the mean
+    // blow that it took.
+    int chapter = 0;
+    std::string line;
+    for (const auto& [key, blows] : blows_) {
+      if (blows.count < kFewestBlows) continue;
+      if (key.first != chapter) {
+        if (!line.empty()) std::cout << line << "\n";
+        chapter = key.first;
+        line = Format("light blows to fell, chapter {}:", chapter);
+      }
+      line += Format(" {} {:.1f}", key.second,
+                     blows.health * static_cast<float>(blows.count) / blows.damage);
+    }
+    if (!line.empty()) std::cout << line << "\n";
+  }
+
+  static std::string Hits(float hits) {
+    return std::isfinite(hits) ? Format("{:.1f}", hits) : "never hit";
+  }
+
+  // Columns by characters, for the names of the bosses, not by bytes.
+  static std::string Padded(const std::string& text, size_t width, bool right = false) {
+    const size_t shown =
+        DecodeUtf8(text).size() + std::ranges::count_if(DecodeUtf8(text), [](char32_t c) {
+          return c >= 0x2E80;  // a wide character takes two columns
+        });
+    const std::string pad(shown < width ? width - shown : 0, ' ');
+    return right ? pad + text : text + pad;
   }
 
   void Shoot() const {
@@ -521,6 +691,16 @@ class Autoplayer {
   // The chapter is over: to the boss's cloud.
   bool homeward_ = false;
   std::map<Enum_Enemy, Bout> bouts_;
+  std::vector<Won> won_;
+  Ref<PlayerController> lastHero_;
+  float health_ = 0;
+  std::vector<Watched> watched_;
+  std::map<std::pair<int, Enum_Enemy>, Blows> blows_;
+  std::optional<Enum_Enemy> mashing_;
+  double mashFrom_ = 0;
+  bool closed_ = false;
+  std::map<Enum_Enemy, Mashed> mashes_;
+  std::vector<std::string> rewards_;
   double progressAt_ = 0, bossAliveAt_ = 0;
   int deaths_ = 0;
   bool wasDead_ = false;

@@ -4,6 +4,8 @@
 #include "enemy/boss.h"
 #include "enemy/enemy_ai.h"
 #include "engine/animation/clip.h"
+#include "engine/core/clock.h"
+#include "engine/drawing/camera.h"
 #include "level/projectiles.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float kStaffReach = 2.6f, kInLine = 0.7f;
 // A blow that is this close in time and space is rolled through.
 constexpr float kWarning = 0.1f, kDangerousDistance = 9, kNearMiss = 1.2f;
+// The soonest that anything seen is acted on: a quick player's reaction.
+constexpr double kReaction = 0.2;
 constexpr float kThirsty = 0.45f;
 // Kept for a roll.
 constexpr float kStaminaReserve = 0.3f;
@@ -24,16 +28,6 @@ constexpr int kCrowd = 2;
 // Stealth is an escape: it is cast while this hurt.
 constexpr float kHurt = 0.5f;
 
-bool AboutToStrike(EnemyAI_Base& foe) {
-  const Animator& animator = *foe.Parts()._Ani;
-  const Clip* clip = FindNamed(animator.Animations().clips, animator.State());
-  return clip && !foe._Is被定 && std::ranges::any_of(clip->cues, [&](const Clip::Cue& cue) {
-           const float wait = cue.time - animator.Time();
-           return cue.action == Clip::Cue::Action::On && clip->tracks[cue.track].path == "Hitbox" &&
-                  wait > 0 && wait < kWarning;
-         });
-}
-
 bool Hostile(const Collider& shape) {
   if (const auto hitbox = shape.object().GetInParents<C_攻击判断>())
     return hitbox->_阵营 != kHeroFaction;
@@ -41,12 +35,21 @@ bool Hostile(const Collider& shape) {
   return projectile && projectile->_阵营 != kHeroFaction;
 }
 
-bool HarmIsNear(Vec2 position) {
-  return std::ranges::any_of(
-      WorldRoot().GetAllInChildren<Collider>(), [&](const Ref<Collider>& shape) {
-        return shape->Layer() == kHitboxLayer && shape->Running() && Hostile(*shape) &&
-               BoundsOf(*shape).Grown(kNearMiss).Contains(position);
-      });
+Rect InView() {
+  const auto camera = Camera::Main();
+  if (!camera) return {};
+  const Vec2 half{camera->size * Camera::kAspect, camera->size};
+  return {camera->object().Position() - half, 2 * half};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x <= b.Max().x && b.min.x <= a.Max().x && a.min.y <= b.Max().y &&
+         b.min.y <= a.Max().y;
+}
+
+const Clip* Playing(EnemyAI_Base& foe) {
+  const Animator& animator = *foe.Parts()._Ani;
+  return FindNamed(animator.Animations().clips, animator.State());
 }
 
 }  // namespace
@@ -61,7 +64,56 @@ std::vector<Ref<EnemyAI_Base>> Fighter::Foes(Vec2 from) {
   return foes;
 }
 
+void Fighter::Look(const std::vector<Ref<EnemyAI_Base>>& foes) {
+  const double now = Clock::Now();
+  const Rect view = InView();
+  // A move is new when its clip changes or starts over.
+  std::vector<Move> moves;
+  for (const auto& foe : foes) {
+    if (!view.Contains(foe->object().Position())) continue;
+    const Animator& animator = *foe->Parts()._Ani;
+    const auto known = std::ranges::find(moves_, foe, &Move::foe);
+    const bool same =
+        known != moves_.end() && known->clip == animator.State() && known->time <= animator.Time();
+    moves.push_back({foe, animator.State(), animator.Time(), same ? known->seenAt : now});
+  }
+  moves_ = std::move(moves);
+
+  std::vector<Harm> harms;
+  for (const auto& shape : WorldRoot().GetAllInChildren<Collider>()) {
+    if (shape->Layer() != kHitboxLayer || !shape->Running() || !Hostile(*shape) ||
+        !Overlap(view, BoundsOf(*shape)))
+      continue;
+    const auto known = std::ranges::find(harms_, shape, &Harm::shape);
+    harms.push_back({shape, known != harms_.end() ? known->seenAt : now});
+  }
+  harms_ = std::move(harms);
+}
+
+// The move has been seen long enough to be answered, and its blow is about to land: how long a
+// move takes to land is learnt by watching it.
+bool Fighter::AboutToStrike(EnemyAI_Base& foe) const {
+  const auto move = std::ranges::find_if(moves_, [&](const Move& move) {
+    return move.foe.Get() == &foe && Clock::Now() - move.seenAt >= kReaction;
+  });
+  const Clip* clip = Playing(foe);
+  if (move == moves_.end() || !clip || foe._Is被定) return false;
+  return std::ranges::any_of(clip->cues, [&](const Clip::Cue& cue) {
+    const float wait = cue.time - move->time;
+    return cue.action == Clip::Cue::Action::On && clip->tracks[cue.track].path == "Hitbox" &&
+           wait > 0 && wait < kWarning;
+  });
+}
+
+bool Fighter::HarmIsNear(Vec2 position) const {
+  return std::ranges::any_of(harms_, [&](const Harm& harm) {
+    return harm.shape && Clock::Now() - harm.seenAt >= kReaction &&
+           BoundsOf(*harm.shape).Grown(kNearMiss).Contains(position);
+  });
+}
+
 bool Fighter::Defend(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes) {
+  Look(foes);
   const Vec2 here = hero.object().Position();
   const auto striker = std::ranges::find_if(foes, [&](const auto& foe) {
     return Distance(here, foe->object().Position()) < kDangerousDistance && AboutToStrike(*foe);
@@ -95,6 +147,15 @@ std::optional<Vec2> Fighter::Attack(PlayerController& hero, const Object& target
     hands_.Tap("west");
   }
   return std::nullopt;
+}
+
+void Fighter::Mash(PlayerController& hero, const Object& target) {
+  const float side = Side(target.Position().x > hero.object().Position().x);
+  if (hero._Data()->Facing() != side) {
+    hands_.Walk({side, 0});
+  } else {
+    hands_.Tap("west");
+  }
 }
 
 bool Fighter::Cast(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>& foes) {
