@@ -38,10 +38,10 @@ void Player_StateBase::F_创建攻击命中回调(bool 是强破坏力) {
 
 void Player_StateBase::F_创建攻击命中回调(const DataInfo_Player招式& move, bool 是强破坏力) {
   staff->_伤害 = _Data->_攻击力() * move._伤害系数;
+  PayStamina(move._气力消耗);
+  staff->_攻击命中回调.Add(this, &Player_StateBase::F_攻击命中回调);
   staff->_僵直伤害 = move._僵直伤害;
   staff->_是强破坏力 = 是强破坏力;
-  staff->_攻击命中回调.Add(this, &Player_StateBase::F_攻击命中回调);
-  PayStamina(move._气力消耗);
 }
 
 void Player_StateBase::Disarm() {

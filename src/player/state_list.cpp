@@ -21,10 +21,12 @@ void PlayerController::F_初始化状态() {
   Add<释放蓄力>(*this);
   Add<聚形散气>(*this);
   Add<猴子猴孙>(*this);
+  Add<广智救我>(*this);
   Add<破隐一击>(*this);
   Add<破棍式>(*this);
   Add<斩棍式>(*this);
   Add<定身术>(*this);
+  Add<出租云>(*this);
   Add<轻棍1>(*this);
   Add<轻棍2>(*this);
   Add<轻棍3>(*this);
@@ -36,12 +38,10 @@ void PlayerController::F_初始化状态() {
   Add<喝酒>(*this);
   Add<死亡>(*this);
   Add<打坐>(*this);
-  Add<广智救我>(*this);
   Add<精魄>(*this);
-  Add<AK>(*this);
-  Add<出租云>(*this);
   Add<划沙>(*this);
   Add<打飞机>(*this);
+  Add<AK>(*this);
   Add<爆竹>(*this);
   Add<下地狱100层>(*this);
 }

@@ -410,6 +410,12 @@ class PlayerState_广智_重攻击 final : public PlayerState_广智_Base {
   DataInfo_Player招式 突刺, 撑杆跳, 大风车;
 };
 
+// ---- Three moves that the form keeps a place for but never makes ----
+
+class PlayerState_广智_闪避接重击 final : public PlayerState_广智_Base {};
+class PlayerState_广智_时间结束 final : public PlayerState_广智_Base {};
+class PlayerState_广智_死亡 final : public PlayerState_广智_Base {};
+
 // ---- The form itself ----
 
 Player_StateBase& PlayerState_广智救我::Init(Player_StateData& data) {
@@ -430,9 +436,9 @@ Player_StateBase& PlayerState_广智救我::Init(Player_StateData& data) {
   add(G::轻攻击, std::type_identity<PlayerState_广智_轻攻击>{});
   add(G::重攻击, std::type_identity<PlayerState_广智_重攻击>{});
   add(G::闪避, std::type_identity<PlayerState_广智_闪避>{});
-  add(G::闪避接重击, std::type_identity<PlayerState_广智_Base>{});
-  add(G::时间结束, std::type_identity<PlayerState_广智_Base>{});
-  add(G::死亡, std::type_identity<PlayerState_广智_Base>{});
+  add(G::闪避接重击, std::type_identity<PlayerState_广智_闪避接重击>{});
+  add(G::时间结束, std::type_identity<PlayerState_广智_时间结束>{});
+  add(G::死亡, std::type_identity<PlayerState_广智_死亡>{});
   return *this;
 }
 
