@@ -176,7 +176,7 @@ void C_年兽爆竹生成器::Expose(Operations& operations) {
 void C_年兽爆竹生成器::OnCreate() {
   _开始生成 = _等待上一个爆炸_已经爆炸 = false;
   const Vec2 middle = _Tsf_生成范围->Position();
-  const Vec2 half = _Tsf_生成范围->WorldScale() / 2;
+  const Vec2 half = _Tsf_生成范围->LocalScale() / 2;
   _Pos_左下 = middle - half;
   _Pos_右上 = middle + half;
 }
