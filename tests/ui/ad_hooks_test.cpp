@@ -2,6 +2,7 @@
 #include "ui/ad_hooks.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/loading.h"
 #include "support/engine_fixture.h"
 
 namespace piying {
@@ -93,6 +94,32 @@ TEST_F(AdHooks, TheGameSceneHidesTheComplianceLoadingPanel) {
   Step();
   EXPECT_EQ(Requests("publisher: hide the loading panel"), 1);
   EXPECT_EQ(Requests("publisher: log canvas false"), 1);
+}
+
+// The launcher's start button goes on to whatever scene the game lists after the present one.
+class AdHooksInScenes : public AdHooks {
+ protected:
+  AdHooksInScenes() {
+    options.content.insert(options.content.begin(), files.path());
+    Reboot();
+  }
+
+  TemporaryFolder files;
+};
+
+TEST_F(AdHooksInScenes, TheStartButtonOpensTheSceneThatFollows) {
+  files.Write("scenes/Launcher.json", R"({"children": [{"name": "Start", "AddIconBtn": {}}]})");
+  files.Write("scenes/Game.json", R"({"children": [{"name": "World"}]})");
+  Scenes::Load("Launcher");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Launcher"; }, 1));
+  const Ref<AddIconBtn> start = FindInWorld<AddIconBtn>();
+  ASSERT_TRUE(start);
+  Step();
+
+  start->StartGame();
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "Game"; }, 1));
+  EXPECT_TRUE(WorldRoot().Find("World"));
+  EXPECT_FALSE(FindInWorld<AddIconBtn>());
 }
 
 }  // namespace
