@@ -96,6 +96,26 @@ TEST_F(Scenery, AnObstacleOftenHoldsAWispAndComesBackWithoutIt) {
   EXPECT_FALSE(obstacle->object().Active());
 }
 
+// The shipped statue stands in the map's enemy list: the hero's staff shatters it, and it stays
+// gone until the map is reset and shown again.
+TEST_F(Scenery, TheHerosStaffShattersAFrozenPilgrimUntilTheMapIsReset) {
+  ShowMap(R"({"name": "EnemyList", "children": [
+    {"extends": "templates/level/frozen_pilgrim", "name": "Statue", "position": [10, -1]}]})");
+  const Ref<Object> statue = map()->object().Find("EnemyList/Statue");
+  ASSERT_TRUE(statue->Active());
+  StandAt({8.6f, -1.6f});
+  Tap("keyboard/j");
+  ASSERT_TRUE(RunUntil([&] { return !statue->Active(); }, 1));
+  EXPECT_TRUE(FindInWorld<C_特效>()) << "it goes in a puff";
+
+  Revisit();
+  EXPECT_FALSE(statue->Active());
+  map()->F_重置();
+  Revisit();
+  EXPECT_TRUE(statue->Active());
+  EXPECT_FALSE(statue->Find("C_灵蕴")->Active());
+}
+
 TEST_F(Scenery, AfterimagesFaceAsTheirOwnerDoesAndFadeAway) {
   const auto trail =
       Make(R"({"scale": [-2, 2], "rotation": 30, "Sprite": {"picture": "effects/clod"},
