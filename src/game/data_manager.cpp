@@ -5,6 +5,7 @@
 #include "framework/extensions.h"
 #include "game/game_manager.h"
 #include "game/launcher.h"
+#include "level/landlord.h"
 
 namespace piying {
 namespace {
@@ -22,6 +23,77 @@ std::string SetAside(const std::string& text) {
   Preferences::SetString(key, text);
   Preferences::Flush();
   return key;
+}
+
+// Past these a hand-edited save would only overflow or make the game unplayable.
+constexpr int kMostCycles = 999;
+constexpr float kMostBonus = 1e6f;
+// No map reaches this far from its middle.
+constexpr float kFarthest = 1e5f;
+
+template <class Row, class Key>
+bool HasRow(const std::vector<Row>& rows, Key Row::*key, int id) {
+  return std::ranges::find(rows, id, key) != rows.end();
+}
+
+// Whatever the game could never have written is put back in its range, or to what a new game has,
+// so that play goes on from the rest. Tables that are not loaded yet are not asked.
+void Mend(PlayerItemDataInfo& save, const MyDataManager& data) {
+  const PlayerItemDataInfo blank;
+  save._周目 = Clamp(save._周目, 1, kMostCycles);
+  save._Player经验 = std::max(save._Player经验, 0.f);
+  save._该存档游玩时间 = std::max(save._该存档游玩时间, 0.f);
+  if (save._钟1.size() < blank._钟1.size()) save._钟1.resize(blank._钟1.size(), false);
+  save._猪员外_阶段 = Clamp(save._猪员外_阶段, 1, kLandlordQuestDone);
+  for (int* count : {&save._道具_102, &save._道具_103, &save._道具_104, &save._道具_105})
+    *count = std::max(*count, 0);
+  Player_BuffInfo& bonus = save._Player_BuffInfo_永久;
+  for (float* amount : {&bonus._攻击力, &bonus._生命值, &bonus._法力值, &bonus._气力值})
+    *amount = Clamp(*amount, 0.f, kMostBonus);
+
+  if (const auto& hero = data._SOData_Player) {
+    // Below the top, whatever reaches the next level is spent on it as soon as it comes.
+    const int top = static_cast<int>(hero->_List_Player等级.size()) - 1;
+    const int level = Clamp(save._Player等级 == -1 ? hero->初始等级 : save._Player等级, 0, top);
+    save._Player等级 = Clamp(save._Player等级, -1, top);
+    if (level < top) {
+      save._Player经验 =
+          std::min(save._Player经验, hero->F_Get_Player_等级数值(level)._下一级所需经验);
+    }
+    if (!hero->F_存在该ID技能(save._当前使用精魄)) save._当前使用精魄 = blank._当前使用精魄;
+    std::vector<int> unknown;
+    for (const auto& [id, unlocked] : save._Dict_精魄解锁状态) {
+      if (!hero->F_存在该ID技能(id)) unknown.push_back(id);
+    }
+    for (const int id : unknown) save._Dict_精魄解锁状态.Remove(id);
+  }
+  if (const auto& maps = data._SOData_Map) {
+    const auto known = [&](int id) {
+      return HasRow(maps->_List_Map_Infp, &DataInfo_Map::_MapID, id);
+    };
+    std::erase_if(save._List_所有上香的地图ID, std::not_fn(known));
+    // Wake at the last shrine that still stands, or else where a new game begins.
+    if (save._上香地图ID != -1 && !known(save._上香地图ID)) {
+      save._上香地图ID =
+          save._List_所有上香的地图ID.empty() ? -1 : save._List_所有上香的地图ID.back();
+    }
+  }
+  std::vector<int> lost;
+  for (const auto& [id, where] : save._Dict_宝箱位置) {
+    if (!(std::abs(where.x) <= kFarthest && std::abs(where.y) <= kFarthest)) lost.push_back(id);
+  }
+  for (const int id : lost) save._Dict_宝箱位置.Remove(id);
+  // A button's points can only be counted as far as its list of bonuses goes.
+  auto& points = save._Player_LevelInfo._Dict_BtnID_点数;
+  std::vector<std::pair<int, int>> mended;
+  for (const auto& [id, bought] : points) {
+    const auto* button = data._SOData_PlayerLevel
+                             ? data._SOData_PlayerLevel->_Dict_PlayerLevel_Info_Btn.Find(id)
+                             : nullptr;
+    const int most = button ? static_cast<int>(button->_List_BuffID.size()) : INT_MAX;
+    if (bought < 0 || bought > most) mended.emplace_back(id, Clamp(bought, 0, most));
+  }
+  for (const auto& [id, bought] : mended) points[id] = bought;
 }
 
 }  // namespace
@@ -55,10 +127,18 @@ void MyDataManager::ReadStoredSave() {
   Log::Error(text);
   try {
     _mData_SL = FromJson<PlayerItemDataInfo>(text, _PlayerData_Key);
-  } catch (const ContentError& error) {
+  } catch (const std::exception& error) {
     ReportFault(Format("the save cannot be read ({}); it is kept under \"{}\"", error.what(),
                        SetAside(text)));
     _mData_SL.emplace();
+  }
+  PlayerItemDataInfo asRead = *_mData_SL;
+  Mend(*_mData_SL, *this);
+  if (ToJson(*_mData_SL) != ToJson(asRead)) {
+    ReportFault(
+        Format("the save held what the game cannot use, which is mended; it is kept as it "
+               "was under \"{}\"",
+               SetAside(text)));
   }
   if (_mData_SL->_解锁_精魄_幽魂) _mData_SL->_Dict_精魄解锁状态[kGhostSpirit] = true;
 }

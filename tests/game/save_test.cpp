@@ -1,13 +1,22 @@
 // The save slot: its text, reading it back, and what may never be lost.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
 #include "engine/services/preferences.h"
 #include "framework/events.h"
 #include "game/launcher.h"
+#include "player/player_controller.h"
 #include "support/game_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace piying {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -160,6 +169,183 @@ TEST_F(Save, ProgressIsRecordedOnceAndAtOnce) {
   EXPECT_THAT(stored._List_已开启箱子ID_新, ElementsAre(8, 9));
   EXPECT_THAT(stored._List_已开启箱子ID_旧, ElementsAre(9));
   EXPECT_EQ(stored._Dict_宝箱位置.At(7), (Vec2{1, 2}));
+}
+
+// A store on disk, read back as the game reads it when it starts.
+class SaveOnDisk : public GameTest {
+ protected:
+  SaveOnDisk() {
+    options.dataFolder = folder.path();
+    Reboot();
+  }
+  // Before the folder goes, since shutting down writes to it.
+  ~SaveOnDisk() override { engine.reset(); }
+
+  TemporaryFolder folder;
+};
+
+// The nth save of a game that saves without end. Its length changes with n, so that a torn file
+// could not pass for a whole one.
+PlayerItemDataInfo NthSave(int n) {
+  PlayerItemDataInfo save;
+  save._道具_102 = n;
+  save._该存档游玩时间 = static_cast<float>(n) / 4;
+  for (int id = 0; id < n % 37 * 40; ++id) save._List_对话类型_ID_已完成.push_back(n * 1000 + id);
+  return save;
+}
+
+TEST_F(SaveOnDisk, AGameKilledWhileItSavesStartsFromItsLastSaveOrTheOneBefore) {
+  std::mt19937 random(20261229);
+  int last = 0;  // what the folder held before this round
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(Format("round {}", round));
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      // The child says when each save begins (n) and when it has ended (-n).
+      close(report[0]);
+      for (int n = last + 1;; ++n) {
+        record() = NthSave(n);
+        if (write(report[1], &n, sizeof n) != sizeof n) _exit(1);
+        data()->F_保存数据();
+        const int done = -n;
+        if (write(report[1], &done, sizeof done) != sizeof done) _exit(1);
+      }
+    }
+    close(report[1]);
+    usleep(std::uniform_int_distribution(0, 6000)(random));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    int begun = last, finished = last;
+    for (int said; read(report[0], &said, sizeof said) == sizeof said;)
+      (said > 0 ? begun : finished) = std::abs(said);
+    close(report[0]);
+
+    Reboot();
+    const int loaded = record()._道具_102;
+    if (loaded != finished) {
+      ASSERT_EQ(loaded, begun) << "the last save ended as " << finished;
+    }
+    ASSERT_LE(begun - finished, 1);
+    PlayerItemDataInfo expected = NthSave(loaded);
+    ASSERT_EQ(ToJson(record()), ToJson(expected)) << "a torn save";
+    last = loaded;
+  }
+  // Nothing was set aside, and the drafts of the killed games are gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  EXPECT_GT(last, 200) << "the games were killed before they could save";
+}
+
+// What a player who starts the game with this save does in its first seconds.
+class BadSave : public SaveOnDisk {
+ protected:
+  // Straight into the file, as another program or a failing disk would leave it.
+  void Store(const std::string& text) const {
+    Value store(Value::Kind::Record);
+    store.Set(kKey, Value(text));
+    folder.Write("preferences.json", store.Print());
+  }
+  // The texts of the store's keys, as they are on disk once the game has shut down.
+  std::vector<std::string> OnDisk() {
+    engine.reset();
+    std::vector<std::string> texts;
+    const Value store = Value::Parse(folder.Read("preferences.json"), "the store");
+    for (const Value& value : store.Members()) {
+      if (value.Is(Value::Kind::String)) texts.push_back(value.String());
+    }
+    return texts;
+  }
+  void Play() {
+    Press("keyboard/d");
+    RunFor(0.8f);
+    Release("keyboard/d");
+    for (const std::string key : {"j", "j", "k", "l", "i", "o", "r", "f", "1", "2", "3", "4", "g",
+                                  "tab", "escape", "u", "escape", "escape"}) {
+      Tap("keyboard/" + key);
+      RunFor(0.1f);
+    }
+    RunFor(0.5f);
+  }
+};
+
+// A save with the tutorial seen, which the cases below spoil one member at a time.
+std::string Spoilt(const std::string& member, std::string_view value) {
+  Value save = Value::Parse(kFullSave, "test");
+  save.Set(member, Value::Parse(value, "test"));
+  return save.Print();
+}
+
+// Cut where a character ends: the store's file, JSON, cannot hold half of one.
+std::string CutAt(const std::string& text, size_t at) {
+  while (at > 0 && (text[at] & 0xc0) == 0x80) --at;
+  return text.substr(0, at);
+}
+
+TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
+  const std::string full = Compact(kFullSave);
+  const std::pair<std::string, std::string> cases[] = {
+      {"cut short", CutAt(full, full.size() / 3)},
+      {"cut in a name", CutAt(full, full.find("_Dict_宝箱位置") + 9)},
+      {"not JSON", "PlayerData"},
+      {"a list", "[1, 2]"},
+      {"null", "null"},
+      {"a text in quotes", R"("{}")"},
+      {"not a number", R"({"_Player经验": NaN})"},
+      {"endless", R"({"_Player等级": 1e999})"},
+      {"a level as text", Spoilt("_Player等级", R"("high")")},
+      {"bells not a list", Spoilt("_钟1", "true")},
+      {"a fractional level", Spoilt("_Player等级", "7.5")},
+      {"a level past the int", Spoilt("_Player等级", "1e30")},
+      {"a cycle past the int", Spoilt("_周目", "2147483648")},
+      {"a number past the float", Spoilt("_Player经验", "3.5e39")},
+      {"a pair without its value", Spoilt("_Dict_精魄解锁状态", R"({"pairs": [{"key": 1}]})")},
+      {"a key twice", Spoilt("_Dict_精魄解锁状态", R"({"pairs": [{"key": 1005, "value": true},
+                                                              {"key": 1005, "value": false}]})")},
+      {"level far past the table", Spoilt("_Player等级", "99999")},
+      {"level below nothing", Spoilt("_Player等级", "-7")},
+      {"no cycle", Spoilt("_周目", "0")},
+      {"the last cycle", Spoilt("_周目", "2147483647")},
+      {"experience below nothing", Spoilt("_Player经验", "-50")},
+      {"the biggest experience", Spoilt("_Player经验", "3.4e38")},
+      {"a shrine that does not exist", Spoilt("_上香地图ID", "7777")},
+      {"a shrine map below the first", Spoilt("_上香地图ID", "-5")},
+      {"taxi to nowhere", Spoilt("_List_所有上香的地图ID", "[7777, 101, -1]")},
+      {"a spirit that does not exist", Spoilt("_当前使用精魄", "9999")},
+      {"spirits that do not exist",
+       Spoilt("_Dict_精魄解锁状态", R"({"pairs": [{"key": 9999, "value": true}]})")},
+      {"buttons that do not exist", Spoilt("_Player_LevelInfo", R"({"_Dict_BtnID_点数": {"pairs": [
+          {"key": 9999, "value": 3}, {"key": 1001, "value": -4}, {"key": 1002, "value": 2000000000}
+       ]}})")},
+      {"one bell", Spoilt("_钟1", "[true]")},
+      {"no bells", Spoilt("_钟1", "[]")},
+      {"a quest stage past its end", Spoilt("_猪员外_阶段", "99")},
+      {"items below nothing", Spoilt("_道具_102", "-5")},
+      {"the biggest bonuses", Spoilt("_Player_BuffInfo_永久", R"({"_攻击力": 3.4e38,
+          "_生命值": 3.4e38, "_法力值": -3.4e38, "_气力值": 3.4e38})")},
+      {"a chest far away",
+       Spoilt("_Dict_宝箱位置", R"({"pairs": [{"key": 23, "value": {"x": 1e30, "y": -1e30}}]})")},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    Store(text);
+    Reboot();
+    try {
+      BootToTitle();
+      UIManager::Instance()->开始游戏();
+      WaitForPlay();
+      Play();
+      ASSERT_TRUE(hero());
+      const Vec2 where = hero()->object().Position();
+      EXPECT_TRUE(std::isfinite(where.x) && std::isfinite(where.y));
+      data()->F_保存数据();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_THAT(TakeFaults(), Each(HasSubstr("the save")));
+    EXPECT_THAT(OnDisk(), Contains(text)) << "the bad save is lost";
+  }
 }
 
 // One button, whose points cost 1, 2 and 1, and a fourth beyond its cap.
