@@ -196,7 +196,8 @@ PlayerItemDataInfo NthSave(int n) {
 
 TEST_F(SaveOnDisk, AGameKilledWhileItSavesStartsFromItsLastSaveOrTheOneBefore) {
   std::mt19937 random(20261229);
-  int last = 0;  // what the folder held before this round
+  int last = 0;      // what the folder held before this round
+  int cutShort = 0;  // rounds in which the game was killed in the middle of a save
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(Format("round {}", round));
     int report[2];
@@ -215,10 +216,13 @@ TEST_F(SaveOnDisk, AGameKilledWhileItSavesStartsFromItsLastSaveOrTheOneBefore) {
       }
     }
     close(report[1]);
+    // From the moment the first save begins.
+    int first = 0;
+    ASSERT_EQ(read(report[0], &first, sizeof first), sizeof first);
     usleep(std::uniform_int_distribution(0, 6000)(random));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
-    int begun = last, finished = last;
+    int begun = first, finished = last;
     for (int said; read(report[0], &said, sizeof said) == sizeof said;)
       (said > 0 ? begun : finished) = std::abs(said);
     close(report[0]);
@@ -229,13 +233,14 @@ TEST_F(SaveOnDisk, AGameKilledWhileItSavesStartsFromItsLastSaveOrTheOneBefore) {
       ASSERT_EQ(loaded, begun) << "the last save ended as " << finished;
     }
     ASSERT_LE(begun - finished, 1);
+    cutShort += begun != finished;
     PlayerItemDataInfo expected = NthSave(loaded);
     ASSERT_EQ(ToJson(record()), ToJson(expected)) << "a torn save";
     last = loaded;
   }
   // Nothing was set aside, and the drafts of the killed games are gone.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-  EXPECT_GT(last, 200) << "the games were killed before they could save";
+  EXPECT_GT(cutShort, 0);
 }
 
 // What a player who starts the game with this save does in its first seconds.
@@ -345,6 +350,26 @@ TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
     }
     EXPECT_THAT(TakeFaults(), Each(HasSubstr("the save")));
     EXPECT_THAT(OnDisk(), Contains(text)) << "the bad save is lost";
+  }
+}
+
+// Each of these is set aside whole, and the game goes on as new.
+TEST_F(Save, EveryCutAndEveryWrongKindOfMemberIsKept) {
+  const std::string full = Compact(kFullSave);
+  std::vector<std::string> wrecks;
+  for (size_t at = 0; at < full.size(); at += 3) wrecks.push_back(CutAt(full, at));
+  const Value members = Value::Parse(kFullSave, "test");
+  for (const Value& member : members.Members())
+    wrecks.push_back(Spoilt(member.Key(), member.Is(Value::Kind::Number) ? R"("7")" : "7"));
+  PlayerItemDataInfo blank;
+  for (const std::string& wreck : wrecks) {
+    SCOPED_TRACE(wreck);
+    Preferences::SetString(kKey, wreck);
+    data()->F_读取数据();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_EQ(ToJson(record()), ToJson(blank));
+    EXPECT_EQ(Preferences::GetString(MyDataManager::kUnreadableSaveKey), wreck);
+    Preferences::Delete(MyDataManager::kUnreadableSaveKey);
   }
 }
 
