@@ -123,7 +123,8 @@ void MyDataManager::F_读取数据() {
 }
 
 void MyDataManager::ReadStoredSave() {
-  const std::string text = Preferences::GetString(_PlayerData_Key);
+  // A hand that put something other than a text there is answered as for any unreadable save.
+  const std::string text = Preferences::GetText(_PlayerData_Key);
   Log::Error(text);
   try {
     _mData_SL = FromJson<PlayerItemDataInfo>(text, _PlayerData_Key);

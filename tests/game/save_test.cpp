@@ -83,6 +83,13 @@ TEST_F(Save, UnreadableTextIsSetAsideAndTheGameGoesOn) {
   for (const auto& [text, backup] : wrecks) EXPECT_EQ(Preferences::GetString(backup, "gone"), text);
 }
 
+TEST_F(Save, ANumberWhereTheTextShouldBeIsKeptToo) {
+  Preferences::SetInt(kKey, 5);
+  EXPECT_EQ(record()._周目, 1);
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
+  EXPECT_EQ(Preferences::GetText(MyDataManager::kUnreadableSaveKey), "5");
+}
+
 TEST_F(Save, WhateverComesFirstReadsTheSaveFirst) {
   const std::function<void()> firstCalls[] = {
       [] { data()->F_保存数据(); }, [] { data()->F_重置数据_再入轮回(); },

@@ -147,6 +147,12 @@ float Preferences::GetFloat(const std::string& key, float otherwise) {
   return Get<float>(key, otherwise, [](const Value& value) { return value.Float(); });
 }
 
+std::string Preferences::GetText(const std::string& key) {
+  const Value* value = store->values.Find(key);
+  if (!value) return "";
+  return value->Is(Value::Kind::String) ? value->String() : value->Print();
+}
+
 void Preferences::SetString(const std::string& key, std::string value) {
   Set(key, Value(std::move(value)));
 }

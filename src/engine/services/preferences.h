@@ -11,6 +11,9 @@ bool Has(const std::string& key);
 std::string GetString(const std::string& key, const std::string& otherwise = "");
 int GetInt(const std::string& key, int otherwise = 0);
 float GetFloat(const std::string& key, float otherwise = 0);
+// Whatever the key holds, as a text: a text as it stands, anything else as written in the file.
+// Empty for a key that is not there.
+std::string GetText(const std::string& key);
 
 void SetString(const std::string& key, std::string value);
 void SetInt(const std::string& key, int value);
