@@ -8,6 +8,7 @@
 #include "engine/services/preferences.h"
 #include "framework/events.h"
 #include "game/launcher.h"
+#include "game/map_controller.h"
 #include "player/player_controller.h"
 #include "support/game_fixture.h"
 #include "ui/ui_manager.h"
@@ -358,6 +359,23 @@ TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
     EXPECT_THAT(TakeFaults(), Each(HasSubstr("the save")));
     EXPECT_THAT(OnDisk(), Contains(text)) << "the bad save is lost";
   }
+}
+
+TEST_F(BadSave, ATornStoreIsSetAsideAndTheGameBeginsAnew) {
+  Store(Compact(kFullSave));
+  const std::string whole = folder.Read("preferences.json");
+  const std::string torn = whole.substr(0, whole.size() / 2);
+  folder.Write("preferences.json", torn);
+  Reboot();
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
+  BootToTitle();
+  UIManager::Instance()->开始游戏();
+  WaitForPlay();
+  Play();
+  EXPECT_EQ(map()->_MapID(), kFirstMap);
+  data()->F_保存数据();
+  engine.reset();
+  EXPECT_EQ(folder.Read("preferences.json.unreadable-1"), torn);
 }
 
 // Each of these is set aside whole, and the game goes on as new.
