@@ -365,7 +365,9 @@ void UI_InGame_Main_修行::GrantReward(const std::string& expected, const std::
     stats._Curr酒(stats._Curr酒() + 1000);
     F_弹窗提示("葫芦已装满", -1);
   } else if (rewardId == "1003") {
-    save._Player等级 += 2;
+    // Never past the table's last level, where the points would buy levels the hero cannot have.
+    const int top = static_cast<int>(Data()._SOData_Player->_List_Player等级.size()) - 1;
+    save._Player等级 = std::min(save._Player等级 + 2, top);
     save._Player经验 = 0;
     Player_StateData& stats = *Hero()->_Data();
     stats.F_初始化属性(false);

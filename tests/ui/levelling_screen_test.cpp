@@ -277,6 +277,11 @@ TEST_F(LevellingScreen, ARewardHandlerHearsOnlyItsOwnId) {
   EXPECT_EQ(record()._Player_BuffInfo_永久._生命值, 0);
   screen().GrantReward("1003", "1003");
   EXPECT_EQ(record()._Player等级, level + 2);
+
+  const int top = static_cast<int>(data()->_SOData_Player->_List_Player等级.size()) - 1;
+  record()._Player等级 = top - 1;
+  screen().GrantReward("1003", "1003");
+  EXPECT_EQ(record()._Player等级, top);
 }
 
 TEST_F(LevellingScreen, TheSpiritCounterStartsAgainWithEachRun) {
