@@ -95,6 +95,10 @@ void Puppet::LinkJoints() {
   if (joints_.empty()) throw std::runtime_error("expected at least one joint");
   for (size_t i = 0; i < joints_.size(); ++i) {
     auto& [name, joint] = joints_[i];
+    // Most often a joint that a character misspells, and so adds to its rig's.
+    if (i > 0 && joint.parentName.empty()) {
+      throw std::runtime_error(Format("the joint \"{}\" has no parent", name));
+    }
     if (i > 0 && (joint.parent = IndexOf(joint.parentName)) >= i) {
       throw std::runtime_error(Format("the joint \"{}\" must come after its parent", name));
     }
