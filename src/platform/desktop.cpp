@@ -128,13 +128,17 @@ std::string UserDataFolder() {
   return folder.get();
 }
 
-// Programs lie in build/<preset>/, and still find their content when the checkout has been moved.
+// An installed game keeps its content under share/, a built one lies in build/<preset>/ of its
+// checkout; either way it still finds the content when the whole has been moved.
 std::string ContentFolder() {
   const Owned<char, SDL_free> program(SDL_GetBasePath());
-  const auto beside =
-      (std::filesystem::path(program ? program.get() : "") / "../../content").lexically_normal();
-  std::error_code error;
-  return std::filesystem::is_directory(beside, error) ? beside.string() : PIYING_CONTENT;
+  const std::filesystem::path folder(program ? program.get() : "");
+  for (const char* place : {PIYING_INSTALLED_CONTENT, "../../content"}) {
+    const auto content = (folder / place).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(content, error)) return content.string();
+  }
+  return PIYING_CONTENT;
 }
 
 std::optional<Vec2i> ParseSize(std::string_view text) {

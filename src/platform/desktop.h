@@ -19,7 +19,7 @@ void Play(BootOptions boot, const WindowOptions& window);
 
 // The user's own data folder.
 std::string UserDataFolder();
-// The content of the checkout that this program was built in.
+// The content beside this program, installed or in the checkout that it was built in.
 std::string ContentFolder();
 // "1280x720"; empty for anything that no window could be.
 std::optional<Vec2i> ParseSize(std::string_view text);
