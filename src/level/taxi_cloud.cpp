@@ -22,15 +22,19 @@ void C_出租云::Describe(Fields& f) {
   f("_Ani", _Ani, kRequired);
 }
 
-void C_出租云::OnCreate() { _Co2d->SetEnabled(false); }
+// A whistle may send it off again before it has started.
+void C_出租云::OnCreate() {
+  _Co2d->SetEnabled(false);
+  for (const auto& clip : _Ani->ClipLengths()) _Dict_AniName_time.TryAdd(clip.name, clip.item);
+  id = Vix_TimerManager::Instance()->FreshID();
+}
 
 void C_出租云::OnStart() {
   _ItemUI_出租云 = UIManager::Instance()->F_Get_ItemUI_出租云();
   _ItemUI_出租云->_可见性(false);
   _ItemUI_出租云->F_SetPos(_Tsf_UI->Position());
   EventArgs_切换地图_开始::Subscribe(this, &C_出租云::F_销毁);
-  for (const auto& clip : _Ani->ClipLengths()) _Dict_AniName_time.TryAdd(clip.name, clip.item);
-  id = Vix_TimerManager::Instance()->FreshID();
+  if (_已起飞) return;
   _Ani->Play("降落");
   Vix_TimerManager::Instance()->AddTimer(&object(), id, _Dict_AniName_time.At("降落"),
                                          [this] { _Co2d->SetEnabled(true); });
@@ -64,6 +68,7 @@ void C_出租云::F_上云() {
 }
 
 void C_出租云::F_起飞后销毁() {
+  _已起飞 = true;
   _Co2d->SetEnabled(false);
   _Ani->SetTrigger("起飞");
   Vix_TimerManager::Instance()->AddTimer(&object(), id, _Dict_AniName_time.At("起飞"),

@@ -23,6 +23,7 @@ class C_出租云 final : public Component {
   Ref<Animator> _Ani;
   MyDictionary<std::string, float> _Dict_AniName_time;
   int id = 0;
+  bool _已起飞 = false;
 
  private:
   void OnCreate() override;

@@ -48,6 +48,18 @@ TEST_F(Taxi, ComesWhereTheHeroWhistlesAndOnlyOneAtATime) {
   EXPECT_LT(Distance(second->object().Position(), {6, 0}), 0.01f);
 }
 
+// The frame after a cloud is made, before it has begun to come down, a new whistle sends it off.
+TEST_F(Taxi, AWhistleTheMomentACloudAppearsSendsThatOneOff) {
+  Tap(kCall);
+  ASSERT_TRUE(RunUntil([] { return !Clouds().empty(); }));
+  const Ref<C_出租云> first = Clouds().front();
+  Tap(kCall);
+  RunFor(1.6f);
+  EXPECT_FALSE(first);
+  ASSERT_EQ(Clouds().size(), 1u);
+  EXPECT_TRUE(Clouds().front()->_Co2d->Enabled()) << "the new one has landed";
+}
+
 TEST_F(Taxi, ListsTheShrinesByChapterAndFliesOnTheSecondPick) {
   const auto cloud = Call();
   ASSERT_TRUE(cloud);
