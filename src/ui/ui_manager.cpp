@@ -96,7 +96,11 @@ bool UIManager::MustWait(Enum_UIState stateName) const {
 }
 
 Routine UIManager::Cor_ChangeState(Enum_UIState stateName, bool 需要等待) {
+  // A switch that waits for the screen it was asked from to finish leaving is given up if another
+  // switch has left that screen first: no other screen would ever say that it is done.
+  const Enum_UIState askedFrom = _FSM.currStateName;
   while (MustWait(stateName)) co_await NextFrame();
+  if (需要等待 && _FSM.currStateName != askedFrom) co_return;
   _已经在切换中 = true;
   const Ref<UIStateData> data = _Data();
   data->_Exit结束 = !需要等待;

@@ -139,6 +139,26 @@ TEST_F(ScreenMachine, ThePauseKeyTogglesAndOnlyThePauseScreenLeadsHome) {
   EXPECT_EQ(MaskAlpha(), 0);
 }
 
+// A journey asked for first takes the hero out of the pause screen; the way home asked for there
+// after it goes with that screen, and the machine is free again.
+TEST_F(ScreenMachine, AWayHomeQueuedBehindAJourneyIsDroppedWithThePauseScreen) {
+  StartGame();
+  Tap("keyboard/escape");
+  WaitUntil("the pause screen", [] { return screen() == 游戏暂停界面; });
+  ASSERT_TRUE(ui()->_已经在切换中);
+  ui()->F_通过传送区域切换场景(102, 0);
+  Tap("gamepad/select");
+  WaitForPlay();
+  EXPECT_EQ(map()->_MapID(), 102);
+  RunFor(1);
+  EXPECT_EQ(screen(), 游戏主界面);
+
+  Tap("keyboard/escape");
+  WaitFor(游戏暂停界面);
+  Tap("gamepad/select");
+  WaitFor(默认主页);
+}
+
 TEST_F(ScreenMachine, DialoguesWaitTheirTurnAndAPauseBehindThemIsDropped) {
   StartOnEmptyStage();
   PauseAndResume();
