@@ -1,6 +1,9 @@
 // The autoplayer's spells and levelling, worked through its gamepad alone among real enemies.
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/trainer.h"
+#include "engine/animation/animator.h"
+#include "enemy/enemy_ai.h"
+#include "enemy/enemy_parts.h"
 #include "game/data_manager.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
@@ -66,6 +69,26 @@ TEST_F(AutoplayKit, TheFighterKeepsItsSpellsForWhatDeservesThem) {
     Frame([&] { fighter.Cast(*hero(), dev::Fighter::Foes(hero()->object().Position())); });
     EXPECT_EQ(hero()->_FSM.currStateName, 正常移动);
   }
+}
+
+// It rolls away from 广智's quick sweeps and chops as a player would: never before the move has
+// been on screen for a fifth of a second, even where the blow lands sooner.
+TEST_F(AutoplayKit, TheFighterAnswersAMoveOnlyAfterSeeingItAWhile) {
+  Begin(30);
+  dev::Fighter fighter(hands);
+  const auto boss = SpawnEnemy("chapter1/guangzhi", {3, 0});
+  const Animator& animator = *boss->Parts()._Ani;
+  int rolls = 0;
+  for (int frame = 0; frame < 60 * 20 && !hero()->F_玩家已经死亡(); ++frame) {
+    const Player_StateName_Type before = hero()->_FSM.currStateName;
+    Frame([&] { fighter.Defend(*hero(), dev::Fighter::Foes(hero()->object().Position())); });
+    if (hero()->_FSM.currStateName == 翻滚 && before != 翻滚) {
+      ++rolls;
+      EXPECT_GE(animator.Time(), 0.2f) << "rolled " << animator.Time() << " s into "
+                                       << animator.State();
+    }
+  }
+  EXPECT_GT(rolls, 0);
 }
 
 TEST_F(AutoplayKit, TheTrainerSpendsEveryPointItCanAndClosesTheScreen) {

@@ -22,10 +22,10 @@ class FallerKit : public GameTest {
   dev::Faller faller{hands};
 };
 
+// Without any help against the webs, the archers or the dark.
 TEST_F(FallerKit, StepsOnFallsFloorToFloorToTheBottomAndWalksOut) {
   StartGame();
   GoToMap(405);
-  GameManager::_免疫伤害 = true;  // the webs and archers are not the point here; the dark is
   const auto shaft = map()->object().GetInChildren<C_是Tobble就下地狱100层>();
   shaft->_最大平台数量 = 14;
   bool died = false;

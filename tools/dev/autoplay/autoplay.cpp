@@ -261,12 +261,20 @@ class Autoplayer {
     }
   }
 
-  // The boss's cloud takes him there; a save prepared for starting a chapter is written.
+  // The boss's cloud takes him there; a save prepared for starting a chapter is written. After
+  // the last chapter, the won game is written once play is his again.
   void SaveAtTheNextShrine() {
     const int chapter = chapter_->lastMap / 100 + 1;
     const PlayerItemDataInfo& save = MyDataManager::Instance()->_Data_SL();
     homeward_ = true;
-    while (!hero_ || !map_ || map_->_MapID() / 100 != chapter || save._上香地图ID != map_->_MapID())
+    if (chapter > ChapterCount()) {
+      for (int calm = 0; calm < kFramesOfCalm;) {
+        Frame();
+        calm = hero_ && hero_->_能否操作() && hero_->_Is_正常移动() ? calm + 1 : 0;
+      }
+    }
+    while (chapter <= ChapterCount() && (!hero_ || !map_ || map_->_MapID() / 100 != chapter ||
+                                         save._上香地图ID != map_->_MapID()))
       Frame();
     std::ofstream file(options_.save);
     file << ToJson(MyDataManager::Instance()->_Data_SL()) << "\n";

@@ -15,8 +15,11 @@
 namespace piying::dev {
 namespace {
 
-// A floor this far above the lower edge of the view is safe to drop on to.
-constexpr float kAboveTheDark = 3;
+// A floor this far above the lower edge of the view is safe to drop on to: the dark only sinks
+// away from it while he falls.
+constexpr float kAboveTheDark = 1.5f;
+// This near the top of the view, the webs are upon him and anything below will do.
+constexpr float kUnderTheWebs = 4;
 // Level with a floor's middle to this, he lets himself drop.
 constexpr float kOverIt = 0.6f;
 // How high two jumps take him, and a little less.
@@ -30,10 +33,13 @@ void Toward(Hands& hands, float from, float to) {
   if (std::abs(to - from) > kOverIt) hands.Walk({to > from ? 1.f : -1.f, 0});
 }
 
-// The highest floor below him that he would come down on before reaching `goal`.
-std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec2 here, Vec2 goal) {
+// The highest floor below him, other than the one he makes for, that he would come down on
+// before reaching `goal`.
+std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec2 here, Vec2 goal,
+                                 const Object* aim) {
   std::optional<Rect> found;
   for (const auto& floor : shaft.Floors()) {
+    if (&floor->object() == aim) continue;
     for (const auto& shape : floor->object().GetAllInChildren<Collider>()) {
       if (shape->trigger || !shape->Running()) continue;
       const Rect box = BoundsOf(*shape);
@@ -45,6 +51,11 @@ std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec
     }
   }
   return found;
+}
+
+// Neither thorns nor silk that throws him back up.
+bool Holds(const C_平台& floor) {
+  return !floor.object().Get<C_平台_尖刺平台>() && !floor.object().Get<C_平台_弹跳平台>();
 }
 
 }  // namespace
@@ -80,14 +91,23 @@ bool Faller::Fall(PlayerController& hero) {
     }
   }
 
-  // The nearest floor below without thorns that the dark has not yet reached, or the bottom.
-  const float lowest = Camera::Main()->object().Position().y - Camera::Main()->size + kAboveTheDark;
+  // The view sinks and the floors rise in it toward the webs, so he goes as low as is safe: to
+  // the lowest floor below him that stands clear of the dark and will hold him, or to the bottom.
+  // With the webs upon him, silk that throws him will do too.
+  const Camera& camera = *Camera::Main();
+  const float lowest = camera.object().Position().y - camera.size + kAboveTheDark;
+  const bool pressed = here.y > camera.object().Position().y + camera.size - kUnderTheWebs;
   std::optional<Vec2> goal;
+  const Object* aim = nullptr;
   if (bottom._到达底部) goal = bottom.object().Position();
   for (const auto& floor : shaft.Floors()) {
     const Vec2 at = floor->object().Position();
-    if (floor->object().Get<C_平台_尖刺平台>() || at.y > here.y - 0.5f || at.y < lowest) continue;
-    if (!goal || at.y > goal->y) goal = at;
+    const bool holds = Holds(*floor) || (pressed && !floor->object().Get<C_平台_尖刺平台>());
+    if (bottom._到达底部 || !holds || at.y > here.y - 0.5f || at.y < lowest) continue;
+    if (!goal || at.y < goal->y) {
+      goal = at;
+      aim = &floor->object();
+    }
   }
   const auto underfoot = Physics::OverlapCircle(here, 0.3f, MaskOf(kWallLayer));
   const bool onThorns = std::ranges::any_of(underfoot, [](const auto& shape) {
@@ -95,15 +115,16 @@ bool Faller::Fall(PlayerController& hero) {
   });
   const float rising = hero._Data()->_Mono组件->_Rb2D->velocity.y;
   if (goal) {
-    // With a floor between him and it, such as one that bounces him, he steps off the nearer of
-    // its ends that does not lie against the shaft's walls.
-    const auto between = FloorBetween(shaft, here, *goal);
-    if (between && goal->x > between->min.x && goal->x < between->Max().x) {
+    // With a floor between him and it, such as one that bounces him or the one he stands on, he
+    // steps off the end of it nearer the goal, or the other where that end lies against the
+    // shaft's walls.
+    const auto between = FloorBetween(shaft, here, *goal, aim);
+    if (between) {
       const float middle = shaft.object().Position().x;
       std::optional<float> off;
       for (const float end : {between->min.x - 1, between->Max().x + 1}) {
         if (std::abs(end - middle) < kOpenShaft &&
-            (!off || std::abs(end - here.x) < std::abs(*off - here.x)))
+            (!off || std::abs(end - goal->x) < std::abs(*off - goal->x)))
           off = end;
       }
       Toward(hands_, here.x, off.value_or(goal->x));
@@ -113,16 +134,18 @@ bool Faller::Fall(PlayerController& hero) {
     if (onThorns) hands_.Tap("south");
     return true;
   }
-  // Nothing safe below: up through the floors above, with a second jump at the top of the first.
-  std::optional<Vec2> above;
+  // Standing with nothing safe below, he waits for the next floor to come up out of the dark.
+  if (!underfoot.empty() && !onThorns) return true;
+  // Falling with nothing to land on, or on thorns: to the nearest floor without thorns, up with a
+  // second jump at the top of the first if need be.
+  std::optional<Vec2> nearest;
   for (const auto& floor : shaft.Floors()) {
     const Vec2 at = floor->object().Position();
-    if (floor->object().Get<C_平台_尖刺平台>() || at.y < here.y + 0.5f || at.y > here.y + kReach)
-      continue;
-    if (!above || at.y < above->y) above = at;
+    if (!Holds(*floor) || at.y > here.y + kReach) continue;
+    if (!nearest || Distance(at, here) < Distance(*nearest, here)) nearest = at;
   }
-  if (above) Toward(hands_, here.x, above->x);
-  if (!underfoot.empty() || rising < 0) hands_.Tap("south");
+  if (nearest) Toward(hands_, here.x, nearest->x);
+  if (nearest && nearest->y > here.y && (!underfoot.empty() || rising < 0)) hands_.Tap("south");
   return true;
 }
 

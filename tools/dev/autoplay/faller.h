@@ -1,6 +1,6 @@
-// The falling floors, for the autoplayer: on to the first slab, then down from floor to floor, to
-// the nearest one below that has no thorns, keeping clear of the dark under the view; at the
-// shaft's floor, out by its tunnel.
+// The falling floors, for the autoplayer: on to the first slab, then always down to the lowest
+// floor below that neither has thorns nor bounces, keeping clear of the dark under the view and
+// so as far from the webs over it as he can; at the shaft's floor, out by its tunnel.
 #pragma once
 
 #include "dev/autoplay/hands.h"

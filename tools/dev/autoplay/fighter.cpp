@@ -1,6 +1,7 @@
 #include "dev/autoplay/fighter.h"
 
 #include "dev/autoplay/navigator.h"
+#include "enemies/chapter3/huangmei.h"
 #include "enemy/boss.h"
 #include "enemy/enemy_ai.h"
 #include "engine/animation/clip.h"
@@ -45,6 +46,19 @@ Rect InView() {
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x <= b.Max().x && b.min.x <= a.Max().x && a.min.y <= b.Max().y &&
          b.min.y <= a.Max().y;
+}
+
+// Gold turns every blow but a fully charged one.
+bool Golden(const Object& foe) {
+  const auto boss = foe.Get<EnemyAI_黄眉>();
+  return boss && boss->_金身();
+}
+
+// In his second shape, being held still or mobbed by clones only turns him to gold or turns the
+// clones.
+bool Turns(const EnemyAI_Base& foe) {
+  const auto boss = dynamic_cast<const EnemyAI_黄眉*>(&foe);
+  return boss && (boss->_是二阶段 || boss->_金身());
 }
 
 const Clip* Playing(EnemyAI_Base& foe) {
@@ -134,13 +148,23 @@ std::optional<Vec2> Fighter::Attack(PlayerController& hero, const Object& target
   const Rect body = BoundsOf(*target.Get<Collider>());
   const Vec2 gap = body.Center() - hero.object().Position();
   const float reach = body.size.x / 2 + kStaffReach, side = Side(gap.x > 0);
+  const Player_StateData& stats = *hero._Data();
+  // Against gold, the heavy button is held until all the beans are in, and then let go; he may
+  // walk while he charges.
+  const bool charging = hero._FSM.currStateName == Player_StateName_Type::蓄力;
+  if (charging && Golden(target) && stats._Curr豆子() < Player_StateData::kMostBeans)
+    hands_.Hold("north");
   if (std::abs(gap.x) > reach || std::abs(gap.y) > kInLine + body.size.y / 2) {
     return body.Center() - Vec2{side * (reach - 1), 0};
   }
 
-  const Player_StateData& stats = *hero._Data();
-  if (stats.Facing() != side) {
+  if (charging) {
     hands_.Walk({side, 0});
+  } else if (stats.Facing() != side) {
+    hands_.Walk({side, 0});
+  } else if (Golden(target)) {
+    if (hero._Is_正常移动() && stats._Curr气力() > kStaminaReserve * stats._Max气力())
+      hands_.Hold("north");
   } else if (stats._Curr豆子() > 0 && stats._重攻击衔接切手技) {
     hands_.Tap("north");
   } else if (stats._Curr气力() > kStaminaReserve * stats._Max气力()) {
@@ -183,10 +207,11 @@ bool Fighter::Cast(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>>&
     chord_ = button;
     return true;
   };
-  if (stats._IsOk_定身术() && gap < kImmobiliseRange && !nearest._Is被定 &&
+  if (stats._IsOk_定身术() && gap < kImmobiliseRange && !nearest._Is被定 && !Turns(nearest) &&
       (boss || within(kImmobiliseRange) >= kCrowd))
     return cast("west");
-  if (stats._IsOk_身外身法() && gap < kClonesRange && (boss || within(kClonesRange) > kCrowd))
+  if (stats._IsOk_身外身法() && gap < kClonesRange && !Turns(nearest) &&
+      (boss || within(kClonesRange) > kCrowd))
     return cast("south");
   // A way out when hurt, and against a boss an opening for the blow from hiding while the
   // immobilise cools down.
