@@ -110,6 +110,30 @@ Component& Object::Add(std::unique_ptr<Component> component) {
   return added;
 }
 
+bool KindTest::Learn(Component& component) {
+  if (2 * (learnt_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    learnt_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.kind) Keep(slot);
+    }
+  }
+  const bool is = cast_(component);
+  Keep({&typeid(component), is});
+  return is;
+}
+
+void KindTest::Keep(const Slot& slot) {
+  for (size_t i = Hash(slot.kind);; ++i) {
+    Slot& into = slots_[i & (slots_.size() - 1)];
+    if (!into.kind) {
+      into = slot;
+      ++learnt_;
+      return;
+    }
+  }
+}
+
 Component* Object::Own(ComponentTest test) const {
   for (const auto& component : components_) {
     if (test(*component)) return component.get();
@@ -153,10 +177,12 @@ Ref<Object> Object::Find(std::string_view path) const {
 
 std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
 
-std::vector<Component*> Object::ComponentsBelow(Search search) const {
+std::vector<Component*> Object::ComponentsBelow(Search search, ComponentTest test) const {
   std::vector<Component*> found;
   const auto visit = [&](const auto& self, const Object& object) -> void {
-    for (const auto& component : object.components_) found.push_back(component.get());
+    for (const auto& component : object.components_) {
+      if (!test || test(*component)) found.push_back(component.get());
+    }
     for (const auto& child : object.children_) {
       if (child->activeSelf_ || search == Search::Everything) self(self, *child);
     }

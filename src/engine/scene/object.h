@@ -1,10 +1,12 @@
 // The scene tree: objects, which have a place, and components, which give them behaviour.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -92,9 +94,43 @@ class Component : public Tracked {
 };
 
 using ComponentTest = bool (*)(Component&);
+
+// Remembers, for each concrete type it meets, whether a cast succeeds. A cast that fails climbs the
+// whole class tree comparing type names, and a search of the world tests every component in it.
+class KindTest {
+ public:
+  explicit KindTest(ComponentTest cast) : cast_(cast) {}
+
+  bool operator()(Component& component) {
+    const std::type_info* kind = &typeid(component);
+    for (size_t i = Hash(kind);; ++i) {
+      const Slot& slot = slots_[i & (slots_.size() - 1)];
+      if (slot.kind == kind) return slot.is;
+      if (!slot.kind) return Learn(component);
+    }
+  }
+
+ private:
+  struct Slot {
+    const std::type_info* kind = nullptr;
+    bool is = false;
+  };
+  static size_t Hash(const std::type_info* kind) {
+    return (reinterpret_cast<std::uintptr_t>(kind) >> 3) * 0x9E3779B97F4A7C15u >> 40;
+  }
+  bool Learn(Component& component);
+  void Keep(const Slot& slot);
+
+  ComponentTest cast_;
+  std::vector<Slot> slots_ = std::vector<Slot>(64);  // a power of two, never more than half full
+  size_t learnt_ = 0;
+};
+
 template <class T>
 bool IsA(Component& component) {
-  return dynamic_cast<T*>(&component) != nullptr;
+  // Type relations never change, so the answers may outlive a boot.
+  static KindTest test(+[](Component& tested) { return dynamic_cast<T*>(&tested) != nullptr; });
+  return test(component);
 }
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
@@ -178,9 +214,8 @@ class Object final : public Tracked {
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
     std::vector<Ref<T>> matches;
-    for (Component* component : ComponentsBelow(search)) {
-      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
-    }
+    for (Component* component : ComponentsBelow(search, &IsA<T>))
+      matches.push_back(dynamic_cast<T*>(component));
     return matches;
   }
   // This object first.
@@ -220,7 +255,8 @@ class Object final : public Tracked {
   Component& Attach(std::unique_ptr<Component> component);
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
-  std::vector<Component*> ComponentsBelow(Search search) const;
+  // Depth first; with a test, only those that pass it.
+  std::vector<Component*> ComponentsBelow(Search search, ComponentTest test = nullptr) const;
   // Brings `active_` in line with the tree, and runs the hooks that follow from that.
   void RefreshActivity();
   void MarkActivity(std::vector<Component*>& changed);
