@@ -61,4 +61,13 @@ int ChapterCount();
 // Prints a line for each boss it beats.
 void Autoplay(Engine& engine, const AutoplayOptions& options);
 
+struct FuzzOptions {
+  double minutes = 1;  // of play, over all the episodes
+  // Skips the episodes before this one, which then plays as it did in the whole run.
+  int firstEpisode = 0;
+};
+// Boots the game anew for each episode. Throws, with the seed and the way to replay it, on the
+// first thing that breaks.
+void Fuzz(const BootOptions& boot, const FuzzOptions& options);
+
 }  // namespace piying::dev

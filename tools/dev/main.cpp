@@ -141,12 +141,27 @@ int main(int argc, char** argv) {
     command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); };
   });
 
+  dev::FuzzOptions fuzz;
+  bool fuzzing = false;
+  CLI::App* fuzzCommand = app.add_subcommand(
+      "fuzz", "Play badly from saves all over the game, and fail on whatever breaks");
+  fuzzCommand->add_option("--minutes", fuzz.minutes, "Of play")->check(CLI::PositiveNumber);
+  fuzzCommand
+      ->add_option("--episode", fuzz.firstEpisode, "Begin with this episode, as the run played it")
+      ->check(CLI::NonNegativeNumber);
+  fuzzCommand->callback([&] { fuzzing = true; });
+
   CLI11_PARSE(app, argc, argv);
 
   try {
     platform::Offscreen screen(*platform::ParseSize(size));
     boot.host = &screen;
     boot.content.push_back(platform::ContentFolder());
+    // Each of its episodes is a boot of its own.
+    if (fuzzing) {
+      dev::Fuzz(boot, fuzz);
+      return 0;
+    }
     Engine engine(std::move(boot));
     Log::SetEnabled(false);
     command(engine);
