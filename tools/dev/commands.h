@@ -70,4 +70,20 @@ struct FuzzOptions {
 // first thing that breaks.
 void Fuzz(const BootOptions& boot, const FuzzOptions& options);
 
+struct BenchOptions {
+  // One figure, measured in this process; without one, each is measured in a process of its own.
+  std::string only;
+  // Only this map's fight, and the window's map. Without one, every boss map's fight, and the
+  // window shows the map whose drawn frames cost most.
+  int map = 0;
+  // What this program was started with, to start it again.
+  std::vector<std::string> arguments;
+};
+const std::vector<std::string>& BenchFigures();
+// A fresh folder for the preference store, so that autosaves write files as they do in play. It
+// goes when the program ends.
+std::string BenchDataFolder();
+// Prints one line for each figure: its value, its target and whether it is met.
+void Bench(Engine& engine, const BenchOptions& options);
+
 }  // namespace piying::dev

@@ -151,6 +151,19 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   fuzzCommand->callback([&] { fuzzing = true; });
 
+  dev::BenchOptions bench;
+  bench.arguments.assign(argv + 1, argv + argc);
+  CLI::App* benchCommand =
+      app.add_subcommand("bench", "Measure how quick the game is, against its targets");
+  benchCommand->add_option("--only", bench.only, "Measure only this, here")
+      ->check(CLI::IsMember(dev::BenchFigures()));
+  benchCommand->add_option("--map", bench.map, "Fight only here, and show this map in the window")
+      ->check(CLI::PositiveNumber);
+  benchCommand->callback([&] {
+    boot.dataFolder = dev::BenchDataFolder();
+    command = [&](Engine& engine) { dev::Bench(engine, bench); };
+  });
+
   CLI11_PARSE(app, argc, argv);
 
   try {
