@@ -28,6 +28,10 @@ constexpr float kReach = 6;
 constexpr float kFoot = 0.5f;
 // How far from the shaft's middle a floor's end can be stepped off, clear of its walls.
 constexpr float kOpenShaft = 8.5f;
+// How he falls: his running speed, his top speed down and how soon he reaches it and from how
+// high; and the share of that sideways drift that he counts on, and half a floor.
+constexpr float kRunSpeed = 12, kTopFall = 16.5f, kFullSpeedAfter = 0.15f, kFullSpeedBelow = 1.2f;
+constexpr float kSureDrift = 0.8f, kHalfFloor = 1.5f;
 
 void Toward(Hands& hands, float from, float to) {
   if (std::abs(to - from) > kOverIt) hands.Walk({to > from ? 1.f : -1.f, 0});
@@ -51,6 +55,13 @@ std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec
     }
   }
   return found;
+}
+
+// A floor `drop` below whose middle is `across` from where he leaves his own lies within what he
+// can drift sideways on the way down.
+bool WithinReach(float across, float drop) {
+  const float seconds = kFullSpeedAfter + std::max(0.f, drop - kFullSpeedBelow) / kTopFall;
+  return std::abs(across) <= kSureDrift * kRunSpeed * seconds + kHalfFloor;
 }
 
 // Neither thorns nor silk that throws him back up.
@@ -100,10 +111,15 @@ bool Faller::Fall(PlayerController& hero) {
   std::optional<Vec2> goal;
   const Object* aim = nullptr;
   if (bottom._到达底部) goal = bottom.object().Position();
+  // Standing, he can walk to the end of his floor before he drops.
+  const auto standing = FloorBetween(shaft, here, here - Vec2{0, 0.5f}, nullptr);
   for (const auto& floor : shaft.Floors()) {
     const Vec2 at = floor->object().Position();
     const bool holds = Holds(*floor) || (pressed && !floor->object().Get<C_平台_尖刺平台>());
-    if (bottom._到达底部 || !holds || at.y > here.y - 0.5f || at.y < lowest) continue;
+    const float from = standing ? Clamp(at.x, standing->min.x - 1, standing->Max().x + 1) : here.x;
+    if (bottom._到达底部 || !holds || at.y > here.y - 0.5f || at.y < lowest ||
+        !WithinReach(at.x - from, here.y - at.y))
+      continue;
     if (!goal || at.y < goal->y) {
       goal = at;
       aim = &floor->object();
