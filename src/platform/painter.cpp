@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 
 #include "engine/canvas/text_layout.h"
 
@@ -9,6 +11,7 @@ namespace piying::platform {
 namespace {
 
 constexpr float kLargestRaster = 8192;
+constexpr size_t kMostRasterisers = 4;
 // Maps stay loaded when the hero leaves them. Their large rasters need not: they are made again
 // behind the mask when he comes back.
 constexpr int kLargePixels = 128 * 128, kPaintingsKeptUnused = 120;
@@ -45,6 +48,7 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
                         paintings_ - lastUsed > kPaintingsKeptUnused);
   });
 
+  RasteriseNew(list);
   surface.Clear(list.background);
   const Affine toSurface =
       Affine::Place({0, static_cast<float>(surface.Size().y)}, 0, {pixelsPerUnit, -pixelsPerUnit});
@@ -60,15 +64,57 @@ Bitmap Painter::Render(const DrawList& list, Vec2i size, float pixelsPerUnit) {
   return bitmap;
 }
 
-// Made when the picture is first listed, seen or not, so that scrolling never waits for one.
-const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
+Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
   const auto pixels = [](float wanted) {
     return static_cast<int>(Clamp(std::ceil(wanted - 0.05f), 1.f, kLargestRaster));
   };
   const Vec2 wanted = picture.box().size * detail * pixelsPerUnit_;
   const Vec2i size =
       picture.bitmap() ? picture.bitmap()->size : Vec2i{pixels(wanted.x), pixels(wanted.y)};
-  const std::tuple key(&picture, size.x, size.y);
+  return {&picture, size.x, size.y};
+}
+
+// A new map, or a boss with all his effects, lists many pictures at once; each takes a core of its
+// own. One that cannot be drawn is left to fail in turn, where it is painted.
+void Painter::RasteriseNew(const DrawList& list) {
+  std::vector<Key> wanted;
+  for (const Mark& mark : list.marks) {
+    const auto* patch = std::get_if<Patch>(&mark);
+    if (!patch || !patch->picture || patch->picture->bitmap()) continue;
+    const Key key = KeyOf(*patch->picture, patch->detail);
+    if (!kept_.contains(key) && std::ranges::find(wanted, key) == wanted.end())
+      wanted.push_back(key);
+  }
+  const size_t helpers =
+      std::min({wanted.size(), static_cast<size_t>(std::thread::hardware_concurrency()),
+                kMostRasterisers}) -
+      1;
+  if (wanted.size() < 2 || helpers == 0) return;
+  std::vector<std::optional<Raster>> made(wanted.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i; (i = next++) < wanted.size();) {
+      const auto& [picture, width, height] = wanted[i];
+      try {
+        made[i].emplace(Rasterise(*picture, {width, height}));
+      } catch (const std::exception&) {
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (size_t i = 0; i < helpers; ++i) others.emplace_back(work);
+    work();
+  }
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (made[i]) kept_.emplace(wanted[i], Kept{std::get<0>(wanted[i]), std::move(*made[i]), 0});
+  }
+}
+
+// Made when the picture is first listed, seen or not, so that scrolling never waits for one.
+const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
+  const Key key = KeyOf(picture, detail);
+  const Vec2i size{std::get<1>(key), std::get<2>(key)};
   auto found = kept_.find(key);
   if (found == kept_.end())
     found = kept_.emplace(key, Kept{&picture, Raster(Rasterise(picture, size)), 0}).first;

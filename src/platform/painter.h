@@ -21,12 +21,16 @@ class Painter {
     int lastUsed;
   };
 
+  using Key = std::tuple<const Picture*, int, int>;  // and the raster's size
+
+  Key KeyOf(const Picture& picture, Vec2 detail) const;
+  void RasteriseNew(const DrawList& list);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Picture& picture, Vec2 detail);
 
   Font font_;
-  std::map<std::tuple<const Picture*, int, int>, Kept> kept_;
+  std::map<Key, Kept> kept_;
   float pixelsPerUnit_ = 0;
   int paintings_ = 0;
 };
