@@ -1,5 +1,6 @@
 // Plays the game from its title screen. It decides afresh in every frame from what it can see, so
 // deaths, teleports and dialogues need no handling of their own.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -497,6 +498,7 @@ class Autoplayer {
           "hero level {}\n",
           id, won.attempts, won.seconds, Hits(won.hitsFromFull), won.level);
       won_.push_back(won);
+      progressAt_ = Clock::UnscaledNow();
       return true;
     });
     WatchBlows(state);
@@ -557,6 +559,7 @@ class Autoplayer {
     if (Clock::Now() - mashFrom_ > kMashSeconds) verdict = Mashed::Outlasted;
     if (!verdict) return;
     mashes_[*mashing_] = *verdict;
+    progressAt_ = Clock::UnscaledNow();
     std::cout << Format("{} {}\n", *mashing_,
                         *verdict == Mashed::Fell        ? "fell to standing and mashing"
                         : *verdict == Mashed::Withstood ? "felled the masher"
@@ -565,19 +568,22 @@ class Autoplayer {
   }
 
   void Report() const {
-    std::cout << Format("finished in {:.0f} s of play ({:.0f} s of game time), with {} deaths\n",
-                        Clock::UnscaledNow(), Clock::Now(), deaths_);
+    const std::chrono::duration<double> real = std::chrono::steady_clock::now() - began_;
+    std::cout << Format(
+        "finished in {:.0f} s of play ({:.0f} s of game time, {:.0f} s of real time), with {} "
+        "deaths\n",
+        Clock::UnscaledNow(), Clock::Now(), real.count(), deaths_);
     std::string casts;
     for (const auto& [spell, times] : casts_) casts += Format(" {} x{}", spell, times);
     std::cout << Format("cast{}; spent {} levelling points, {} left\n",
                         casts.empty() ? " nothing" : casts, trainer_.PointsSpent(),
                         MyDataManager::Instance()->_修行点());
-    std::cout << "boss                attempts  won in  hits to fell him  level\n";
+    std::cout << "boss                attempts  won in  its hits to fell him  level\n";
     for (const Won& won : won_) {
       std::cout << Format("{}{}  {}  {}  {}\n", Padded(Format("{}", won.boss), 20),
                           Padded(Format("{}", won.attempts), 8, true),
                           Padded(Format("{:.0f} s", won.seconds), 6, true),
-                          Padded(Hits(won.hitsFromFull), 16, true),
+                          Padded(Hits(won.hitsFromFull), 20, true),
                           Padded(Format("{}", won.level), 5, true));
     }
     // By chapter: light blows to fell each kind of ordinary enemy, from its health and the mean
@@ -595,6 +601,14 @@ class Autoplayer {
                      blows.health * static_cast<float>(blows.count) / blows.damage);
     }
     if (!line.empty()) std::cout << line << "\n";
+    if (!mashes_.empty()) {
+      const auto count = [&](Mashed verdict) {
+        return std::ranges::count(mashes_ | std::views::values, verdict);
+      };
+      std::cout << Format(
+          "standing and mashing: {} bosses felled the masher, {} outlasted him, {} fell\n",
+          count(Mashed::Withstood), count(Mashed::Outlasted), count(Mashed::Fell));
+    }
   }
 
   static std::string Hits(float hits) {
@@ -709,6 +723,7 @@ class Autoplayer {
   bool closed_ = false;
   std::map<Enum_Enemy, Mashed> mashes_;
   std::vector<std::string> rewards_;
+  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
   double progressAt_ = 0, bossAliveAt_ = 0;
   int deaths_ = 0;
   bool wasDead_ = false;
