@@ -127,7 +127,8 @@ void Player_StateData::F_触发所有事件() {
 void Player_StateData::F_增加经验(float val) {
   if (_mCurr等级 == _mMax等级) return;
   _mCurr经验 += val;
-  while (_mCurr经验 >= _mMax下一级所需经验) {
+  // The last level ends it: past it the level stands still, and so would a huge gain.
+  while (_mCurr等级 < _mMax等级 && _mCurr经验 >= _mMax下一级所需经验) {
     Log::Info("======升级======");
     _mCurr经验 -= _mMax下一级所需经验;
     _Curr等级(_mCurr等级 + 1);

@@ -108,6 +108,12 @@ TEST_F(HeroStats, LevellingUpRefillsAndSavesButKeepsBeansAndDrinks) {
   stats()._Curr等级(1000);
   game()->F_获得经验(1e6f);
   EXPECT_EQ(stats()._Curr经验(), 5) << "the last level takes no more";
+
+  // A gain that no subtraction can wear down still stops at the last level.
+  const int last = static_cast<int>(HeroTable()._List_Player等级.size()) - 1;
+  stats()._Curr等级(last - 1);
+  game()->F_获得经验(1e30f);
+  EXPECT_EQ(stats()._Curr等级(), last);
 }
 
 TEST_F(HeroStats, LevellingUpDoesNotDisturbWhatHeIsDoing) {
