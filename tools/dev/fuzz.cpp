@@ -610,8 +610,12 @@ class Fuzzer {
       }
       Step();
     }
-    Fail(Format("soft lock: {} s of plain play did not bring the hero back under control",
-                kFramesToRecover / 60));
+    std::string buttons;
+    for (const auto& button : Touchable()) buttons += " " + button->object().name;
+    Fail(
+        Format("soft lock: {} s of plain play did not bring the hero back under control; the "
+               "buttons that take a touch:{}",
+               kFramesToRecover / 60, buttons.empty() ? " none" : buttons));
   }
 
   // What a player does to get back to play, wherever he is.
