@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "player/player_controller.h"
+#include "player/player_data.h"
 #include "support/arena_fixture.h"
 
 namespace piying {
@@ -103,6 +104,20 @@ TEST_F(RaccoonChamberlain, OneSightingSetsHisWholeGroupHuntingTheHeroWhereverHeI
 
   Ref<IEnemy>(far)->F_隐藏();
   EXPECT_FALSE(far->_死追玩家) << "a hidden member stops hunting";
+}
+
+// His sensor still notes a hero hidden from enemies; the first step that looks for him sets the
+// hunt going, and that step is already a hunter's short one.
+TEST_F(RaccoonChamberlain, AHeroHiddenInHisSightSetsHimHuntingFromTheStepThatLooks) {
+  hero()->_Data()->_Is聚形散气 = true;
+  const auto scene = Make("{\"children\": [" + Chamberlain("A", {5, 0}) + "]}");
+  const auto member = Member(scene, "A");
+  Step();
+  ASSERT_FALSE(member->_死追玩家);
+  member->ChangeState(追击);
+  EXPECT_TRUE(member->_死追玩家);
+  const auto& chase = dynamic_cast<EnemyState_狸侍长_追击&>(*member->_FSM.Find(追击));
+  EXPECT_LE(chase._Timer, 0.8f) << "a step of the hunt, not of a search";
 }
 
 TEST_F(RaccoonChamberlain, FifteenBlockedStepsInARowSendHimToTheHeroThroughThinAir) {

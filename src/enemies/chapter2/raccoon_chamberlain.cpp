@@ -153,7 +153,9 @@ void EnemyState_狸侍长_追击::OnEnter() {
   _Mono().F_判断撞墙次数是否增加(_StartPos, goal, dir);
   _DirSpeed = dir * _Speed;
   MarkGoal(goal);
-  const float* range = inSight ? kStepSecondsInSight : kStepSecondsOutOfSight;
+  // Asked again: looking for the target may just have set him hunting.
+  const float* range =
+      _Mono_狸侍长->_视野范围有敌人() ? kStepSecondsInSight : kStepSecondsOutOfSight;
   _Timer = Random::Range(range[0], range[1]);
 }
 
