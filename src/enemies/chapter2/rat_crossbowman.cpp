@@ -2,6 +2,8 @@
 // three bolts, each aimed afresh.
 #include "enemy/archer.h"
 #include "engine/scene/registry.h"
+#include "game/audio_manager.h"
+#include "level/projectiles.h"
 
 namespace piying {
 namespace {
@@ -21,6 +23,14 @@ class EnemyState_鼠弩手_攻击 final : public EnemyState_狼弓手_攻击 {
       co_await Wait(kBetweenBolts);
       F_发射弓箭();
     }
+  }
+
+  // Each bolt leaves from where he stands, aimed afresh.
+  void F_发射弓箭() const {
+    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    _Mono组件()
+        ._弓箭Prefab.InstantiateAt(Position())
+        ->F_Init((Target() - Position()).Normalized(), _Data->_Atk);
   }
 };
 
