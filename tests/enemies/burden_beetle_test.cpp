@@ -128,5 +128,19 @@ TEST_F(BurdenBeetle, ItRoamsWithinItsWallsAtItsOwnPaceAndStandsStillWhenFrozen) 
   EXPECT_LT(Distance(beetle->object().Position(), frozenAt), 0.1f);
 }
 
+// The spell on a beetle already held takes nothing: it does not save the held beetle's drag as
+// the one to go back to.
+TEST_F(BurdenBeetle, ASecondSpellOnAFrozenBeetleLeavesItsOwnDragToComeBackTo) {
+  Meet({}, {0, 0});
+  PlaceHero({30, 30});
+  WaitUntil(
+      "the roaming", [&] { return State() == 追击; }, 4);
+  const float roaming = beetle->Parts()._Rb2D->drag;
+  beetle->F_定身(1);
+  beetle->F_定身(1);
+  ASSERT_TRUE(RunUntil([&] { return !beetle->_Is被定; }, 2));
+  EXPECT_FLOAT_EQ(beetle->Parts()._Rb2D->drag, roaming);
+}
+
 }  // namespace
 }  // namespace piying
