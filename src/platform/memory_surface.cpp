@@ -96,7 +96,7 @@ bool IsPixelForPixel(const Stamp& stamp) {
 }  // namespace
 
 void MemorySurface::Clear(Color color) {
-  for (int y = 0; y < size_.y; ++y)
+  for (int y = rows_.first; y < rows_.second; ++y)
     std::fill_n(RowAt(y), size_.x, Premultiplied(color.WithAlpha(1)));
 }
 
@@ -111,7 +111,7 @@ void MemorySurface::Copy(const Stamp& stamp) {
   const bool mirrored = stamp.toSurface.xAxis.x < 0;
   const int x0 = FirstPixel(stamp.toSurface.origin.x), y0 = FirstPixel(stamp.toSurface.origin.y);
   const Pixel tint = Premultiplied(stamp.color, stamp.blending);
-  for (int y = std::max(y0, 0); y < std::min(y0 + raster.size().y, size_.y); ++y) {
+  for (int y = std::max(y0, rows_.first); y < std::min(y0 + raster.size().y, rows_.second); ++y) {
     const Raster::Row& row = raster.RowAt(y - y0);
     const int begin = std::max(mirrored ? x0 - row.end : x0 + row.begin, 0);
     const int end = std::min(mirrored ? x0 - row.begin : x0 + row.end, size_.x);
@@ -137,7 +137,8 @@ void MemorySurface::Map(const Stamp& stamp) {
   const Pixel tint = Premultiplied(stamp.color, stamp.blending);
   if (!stamp.raster) std::ranges::fill(scratch_, kUntinted);
 
-  for (int y = std::max(FirstPixel(top.y), 0); y < std::min(FirstPixel(bottom.y), size_.y); ++y) {
+  for (int y = std::max(FirstPixel(top.y), rows_.first);
+       y < std::min(FirstPixel(bottom.y), rows_.second); ++y) {
     const float middle = static_cast<float>(y) + 0.513f;
     float left = INFINITY, right = -INFINITY;
     for (size_t i = 0; i < corners.size(); ++i) {

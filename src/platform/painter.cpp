@@ -34,6 +34,45 @@ void FillIfSeen(Surface& surface, const Stamp& stamp) {
     surface.Fill(stamp);
 }
 
+// What is to be drawn, kept to be drawn again. Without a graphics card a frame is mostly rows of
+// pixels copied and blended; bands of rows are drawn side by side, every stamp in its turn in each.
+class Recording final : public Surface {
+ public:
+  explicit Recording(Vec2i size) : size_(size) {}
+
+  Vec2i Size() const override { return size_; }
+  void Clear(Color color) override { background_ = color; }
+  void Fill(const Stamp& stamp) override {
+    stamps_.emplace_back(stamp, std::vector(stamp.polygon.begin(), stamp.polygon.end()));
+  }
+
+  void PlayInBands(const MemorySurface& surface) const {
+    const int rows = (size_.y + kBands - 1) / kBands;
+    std::atomic<int> next = 0;
+    const auto work = [&] {
+      MemorySurface band = surface;
+      for (int i; (i = next++) < kBands;) {
+        band.KeepToRows(i * rows, (i + 1) * rows);
+        band.Clear(background_);
+        for (const auto& [stamp, polygon] : stamps_) {
+          Stamp placed = stamp;
+          placed.polygon = polygon;
+          band.Fill(placed);
+        }
+      }
+    };
+    std::jthread helper(work);
+    work();
+  }
+
+ private:
+  static constexpr int kBands = 8;
+
+  Vec2i size_;
+  Color background_;
+  std::vector<std::pair<Stamp, std::vector<Vec2>>> stamps_;
+};
+
 }  // namespace
 
 void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
@@ -49,9 +88,17 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
   });
 
   RasteriseNew(list);
+  auto* memory = dynamic_cast<MemorySurface*>(&surface);
+  if (!memory) return PaintMarks(list, surface);
+  Recording recording(surface.Size());
+  PaintMarks(list, recording);
+  recording.PlayInBands(*memory);
+}
+
+void Painter::PaintMarks(const DrawList& list, Surface& surface) {
   surface.Clear(list.background);
-  const Affine toSurface =
-      Affine::Place({0, static_cast<float>(surface.Size().y)}, 0, {pixelsPerUnit, -pixelsPerUnit});
+  const Affine toSurface = Affine::Place({0, static_cast<float>(surface.Size().y)}, 0,
+                                         {pixelsPerUnit_, -pixelsPerUnit_});
   for (const Mark& mark : list.marks) {
     std::visit([&](const auto& kind) { Paint(kind, toSurface, surface); }, mark);
   }

@@ -25,6 +25,7 @@ class Painter {
 
   Key KeyOf(const Picture& picture, Vec2 detail) const;
   void RasteriseNew(const DrawList& list);
+  void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Picture& picture, Vec2 detail);

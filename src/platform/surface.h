@@ -2,7 +2,9 @@
 // polygon, so there can be two small implementations: for a graphics card, and for none.
 #pragma once
 
+#include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/drawing/draw_list.h"
 #include "platform/raster.h"
@@ -40,6 +42,9 @@ class MemorySurface final : public Surface {
   Vec2i Size() const override { return size_; }
   void Clear(Color color) override;
   void Fill(const Stamp& stamp) override;
+  // From now on only these rows are drawn on, so that copies of the surface can draw the parts of
+  // one picture side by side.
+  void KeepToRows(int begin, int end) { rows_ = {std::max(begin, 0), std::min(end, size_.y)}; }
 
  private:
   std::uint32_t* RowAt(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
@@ -49,6 +54,7 @@ class MemorySurface final : public Surface {
   std::uint32_t* pixels_;
   Vec2i size_;
   int stride_;
+  std::pair<int, int> rows_{0, size_.y};
   // A row, with room to end on a multiple of four.
   std::vector<std::uint32_t> scratch_ =
       std::vector<std::uint32_t>(static_cast<size_t>(size_.x) + 3);
