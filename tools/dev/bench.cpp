@@ -1,7 +1,7 @@
 // How quick the game is where it is slowest. Each figure is measured in a process of its own, so
 // that none finds what another left loaded, cached or allocated; the first process only gathers
 // their lines.
-#include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -57,6 +57,14 @@ constexpr const char* kCrowdTemplates[] = {
 
 double SecondsSince(Time::time_point start) { return Seconds(Time::now() - start).count(); }
 
+// The processor's time that this process has taken, which other programs on a busy machine do not
+// stretch as they stretch the clock's.
+double CpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 // One figure: what was measured, its value, and the target it is held to.
 void Report(const std::string& what, const std::string& value, const std::string& target,
             bool met) {
@@ -71,15 +79,6 @@ double MegabytesResident() {
     if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 std::vector<int> AllMaps() {
@@ -185,9 +184,9 @@ void MeasureFights(Engine& engine, int only) {
     size_t most = 0, clones = 0, allies = 0;
     for (int frame = 0; frame < kFightFrames; ++frame) {
       brawler.Act(engine, BossHere());
-      const auto start = Time::now();
+      const double start = CpuSeconds();
       engine.Step();
-      spent += SecondsSince(start);
+      spent += CpuSeconds() - start;
       most = std::max(most, WorldRoot().GetAllInChildren<Component>().size());
       clones = std::max(clones, WorldRoot().GetAllInChildren<EnemyAI_猴子猴孙>().size());
       allies = std::max(allies, WorldRoot().GetAllInChildren<NPCAI_猪八戒>().size());
@@ -197,7 +196,8 @@ void MeasureFights(Engine& engine, int only) {
                 map, speed, most, clones, allies));
     if (speed < slowest) slowest = speed, where = map;
   }
-  Report(Format("heaviest fight (map {}), boss with clones, allies and hazards, without drawing",
+  Report(Format("heaviest fight (map {}), boss with clones, allies and hazards, without drawing, "
+                "in processor time",
                 where),
          Format("{:.0f} x real time", slowest), "at least 50 x", slowest >= 50);
 }
@@ -230,9 +230,9 @@ std::vector<Ref<Object>> Crowd(int count) {
 double MeanFrame(Engine& engine, int count) {
   auto crowd = Crowd(count);
   for (int frame = 0; frame < kWarmUpFrames; ++frame) engine.Step();
-  const auto start = Time::now();
+  const double start = CpuSeconds();
   for (int frame = 0; frame < kCrowdFrames; ++frame) engine.Step();
-  const double mean = SecondsSince(start) / kCrowdFrames;
+  const double mean = (CpuSeconds() - start) / kCrowdFrames;
   for (const auto& enemy : crowd) {
     if (enemy) enemy->Destroy();
   }
@@ -250,7 +250,8 @@ void MeasureCrowds(Engine& engine) {
       {(scenery._Tsf_左边界->Position().x + scenery._Tsf_右边界->Position().x) / 2, HeroAt().y});
   // Their own enemies stay: the figures are of the map as it is, and of it with a crowd.
   const double small = MeanFrame(engine, kSmallCrowd), large = MeanFrame(engine, kLargeCrowd);
-  Report(Format("a frame with {} enemies over map {} against one with {}, without drawing",
+  Report(Format("a frame with {} enemies over map {} against one with {}, without drawing, in "
+                "processor time",
                 kLargeCrowd, kCrowdMap, kSmallCrowd),
          Format("{:.1f} x ({:.2f} ms against {:.2f} ms)", large / small, large * 1e3, small * 1e3),
          "at most 12 x", large / small <= 12);
@@ -261,10 +262,13 @@ void MeasurePlaythrough(Engine& engine) {
   options.lastChapter = ChapterCount();
   options.cheats = true;
   const auto start = Time::now();
+  const double cpuAtStart = CpuSeconds();
   Autoplay(engine, options);
-  const double spent = SecondsSince(start), played = Clock::UnscaledNow();
+  const double spent = CpuSeconds() - cpuAtStart, played = Clock::UnscaledNow();
   Report("whole playthrough with cheats, without drawing",
-         Format("{:.0f} x real time ({:.0f} s of play in {:.1f} s)", played / spent, played, spent),
+         Format("{:.0f} x real time ({:.0f} s of play in {:.1f} s of processor time, {:.1f} s on "
+                "the clock)",
+                played / spent, played, spent, SecondsSince(start)),
          "at least 100 x", played / spent >= 100);
 }
 
@@ -358,6 +362,8 @@ void MeasureFrames(Engine& engine, int only) {
                 "(map {}, its frame {})",
                 maps.size(), saves, worstMap, worstFrame),
          Format("{:.1f} ms", worst * 1e3), "at most 33 ms", worst <= 0.033);
+  Note(Format("  the busiest map to draw: {}, {:.1f} ms a frame", busiestMap,
+              busiest / kPlayFrames * 1e3));
   std::cout << "busiest\t" << busiestMap << std::endl;
 }
 
