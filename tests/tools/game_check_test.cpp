@@ -3,7 +3,9 @@
 #include <regex>
 
 #include "dev/commands.h"
+#include "engine/animation/played.h"
 #include "engine/scene/mentions.h"
+#include "engine/scene/registry.h"
 #include "game/ids.h"
 #include "game/tables.h"
 #include "level/strikables.h"
@@ -101,6 +103,40 @@ TEST_F(GameCheck, CountsWhatTheCodeOfAComponentInAMapNames) {
   Registry::AddMentions<C_铜钟>(Enum_Enemy::宝箱蟹);
   dev::CheckGame(*engine);
   EXPECT_THAT(TakeFaults(), Not(Contains(HasSubstr(unplaced))));
+}
+
+// Lights a flame whose clips come with the template.
+struct Lamp : Component {
+  void Describe(Fields& f) override { f("_Ani_火苗", _Ani_火苗); }
+  Ref<Animator> _Ani_火苗;
+};
+
+// A state that only code plays is looked for on the animator that the code plays it on, in
+// whatever template the component stands.
+TEST_F(GameCheck, NamesAStateThatTheCodeOfAComponentPlaysAndItsAnimatorLacks) {
+  const TemporaryFolder overlay;
+  overlay.Write("templates/lamp.json", R"({"name": "灯笼", "children": [
+    {"name": "火苗", "Animator": {"animations": {"default": "亮", "clips": {"亮": {"length": 1}}}}},
+    {"name": "灯座", "Lamp": {"_Ani_火苗": "../火苗"}},
+    {"name": "灯罩", "Lamp": {}}]})");
+  options.content = {overlay.path(), platform::ContentFolder()};
+  Reboot();
+  Registry::Add<Lamp>();
+  Registry::AddClips<Lamp>(&Lamp::_Ani_火苗, {"亮", "灭"});
+  Registry::AddClips<Lamp>(Registry::OwnAnimator, {"摇"});
+
+  dev::CheckGame(*engine);
+  const auto faults = TakeFaults();
+  EXPECT_THAT(faults, Contains("templates/lamp: Lamp on 灯笼/灯座 plays \"灭\", which the animator "
+                               "on 灯笼/火苗 lacks"));
+  EXPECT_THAT(faults, Not(Contains(HasSubstr("\"亮\""))));
+  EXPECT_THAT(faults, Contains("templates/lamp: Lamp on 灯笼/灯罩 has no animator for the states "
+                               "that it plays"));
+  // Each once, and nothing more.
+  EXPECT_EQ(
+      std::ranges::count_if(
+          faults, [](const std::string& fault) { return fault.find("Lamp") != std::string::npos; }),
+      4);
 }
 
 // No visit to a map plays them all, so the names are read from where the game keeps them.

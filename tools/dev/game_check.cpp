@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <typeindex>
 
 #include "dev/commands.h"
 #include "dev/session.h"
 #include "enemy/boss.h"
 #include "enemy/sensors.h"
 #include "enemy/spirit_drop.h"
+#include "engine/animation/played.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/data/member_log.h"
@@ -94,12 +97,16 @@ class GameCheck {
     CheckTables();
     for (const std::string& path : Resources::List("templates", ".json")) {
       place_ = path;
-      if (!Resources::Document(path).Find("abstract")) CheckFighters(*LoadTree(path));
+      if (Resources::Document(path).Find("abstract")) continue;
+      const auto tree = LoadTree(path);
+      CheckFighters(*tree);
+      CheckClips(*tree);
     }
     LoadMaps();
     for (auto& [id, map] : maps_) {
       place_ = Format("map {}", id);
       CheckFighters(*map.tree);
+      CheckClips(*map.tree);
       CheckWays(map);
       CheckArrivals(map);
       CheckPickups(*map.tree);
@@ -180,6 +187,27 @@ class GameCheck {
     for (const auto& enemy : All<EnemyAI_Base>(tree))
       Expect(bool(enemy->object().Get<EnemyMono组件>()), "{} has no EnemyMono组件",
              enemy->object().Path());
+  }
+
+  // Every state that the code of a component plays is on the animator that it plays it on. A
+  // template that lacks one is told of once, not again in each map that it stands in.
+  void CheckClips(const Object& tree) {
+    for (const auto& component : All<Component>(tree)) {
+      const Component& kind = *component;
+      for (const auto& [animatorOf, states] : Registry::PlayedBy(typeid(kind))) {
+        const Ref<Animator> animator = animatorOf(kind);
+        if (!Expect(bool(animator), "{} on {} has no animator for the states that it plays",
+                    TypeName(typeid(kind)), kind.object().Path()))
+          continue;
+        for (const std::string& state : states) {
+          if (animator->HasState(state) ||
+              !missingStates_.emplace(&animator->Animations(), typeid(kind), state).second)
+            continue;
+          Expect(false, "{} on {} plays \"{}\", which the animator on {} lacks",
+                 TypeName(typeid(kind)), kind.object().Path(), state, animator->object().Path());
+        }
+      }
+    }
   }
 
   // A map without the nodes that its root needs does not load at all.
@@ -459,6 +487,7 @@ class GameCheck {
   std::set<Enum_Enemy> namedEnemies_;
   std::set<Enum_对话> namedDialogues_;
   std::set<std::string> gathered_;  // templates
+  std::set<std::tuple<const AnimationSet*, std::type_index, std::string>> missingStates_;
 };
 
 // The effects that some field names, as against those that are built into a figure.
