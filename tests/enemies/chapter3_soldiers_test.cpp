@@ -13,11 +13,7 @@ namespace {
 
 class Chapter3Soldiers : public ArenaTest {
  protected:
-  Chapter3Soldiers() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Chapter3Soldiers() { EnterArena(Sturdy()); }
 
   static Vec2 Velocity(EnemyAI_Base& enemy) { return enemy.Parts()._Rb2D->velocity; }
 

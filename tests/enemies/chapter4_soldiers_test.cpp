@@ -13,11 +13,7 @@ namespace {
 
 class Chapter4Soldiers : public ArenaTest {
  protected:
-  Chapter4Soldiers() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Chapter4Soldiers() { EnterArena(Sturdy()); }
 
   static std::string Clip(EnemyAI_Base& enemy) { return std::string(enemy.Parts()._Ani->State()); }
   static Vec2 Velocity(EnemyAI_Base& enemy) { return enemy.Parts()._Rb2D->velocity; }

@@ -16,9 +16,7 @@ using Wave = C_弹道_赤尻马猴_黑边血色剑气;
 class ChikaoMahou : public ArenaTest {
  protected:
   void Enter(const std::string& fight, Vec2 at = {4, 0}) {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 100000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy(100000));
     boss = SpawnEnemy<EnemyAI_赤尻马猴>("chapter3/" + fight, at);
     boss->_开启Boss死亡UI = false;
   }

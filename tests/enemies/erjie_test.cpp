@@ -140,9 +140,7 @@ TEST_F(ErjieStage, ACastCutShortByLeavingTheMapBringsNoBoss) {
 class Erjie : public ArenaTest {
  protected:
   Erjie() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 100000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy(100000));
     boss = SpawnEnemy<EnemyAI_蜘蛛二姐>("chapter4/erjie", {4, 0});
     boss->_开启Boss死亡UI = false;
     Step(2);

@@ -18,11 +18,7 @@ std::vector<Ref<T>> All() {
 
 class Frogs : public ArenaTest {
  protected:
-  Frogs() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Frogs() { EnterArena(Sturdy()); }
 
   // Attacks again and again, until a move begins by making something. What the others made is gone.
   void AttackUntil(EnemyAI_Base& frog, const std::function<bool()>& made) {

@@ -11,9 +11,7 @@ using testing::UnorderedElementsAre;
 class Guangzhi : public ArenaTest {
  protected:
   Guangzhi() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     boss = SpawnEnemy<EnemyAI_Boss>("chapter1/guangzhi", {8, 0});
     boss->_开启Boss死亡UI = false;
   }

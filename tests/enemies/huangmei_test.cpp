@@ -16,11 +16,7 @@ constexpr float kOutline = 0.12f;
 
 class Huangmei : public ArenaTest {
  protected:
-  Huangmei() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 100000;
-    EnterArena(sturdy);
-  }
+  Huangmei() { EnterArena(Sturdy(100000)); }
 
   // "chapter3/huangmei": the first fight; "chapter3/huangmei_2": his second-fight shapes.
   void Enter(const std::string& name = "chapter3/huangmei", Vec2 at = {4, 0}) {

@@ -16,9 +16,7 @@ constexpr std::string_view kVanish = "身法_电花变小消失";
 class KangjinLong : public ArenaTest {
  protected:
   KangjinLong() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 100000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy(100000));
     boss = SpawnEnemy<EnemyAI_亢金龙>("chapter3/kangjin_long", {6, 0});
     boss->_开启Boss死亡UI = false;
   }

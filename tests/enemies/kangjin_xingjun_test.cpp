@@ -15,9 +15,7 @@ namespace {
 class KangjinXingjun : public ArenaTest {
  protected:
   void Enter(Vec2 at = {4, 0}) {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     boss = SpawnEnemy<EnemyAI_亢金星君>("chapter3/kangjin_xingjun", at);
     boss->_开启Boss死亡UI = false;
     Step(2);

@@ -10,11 +10,7 @@ namespace {
 
 class Grasshopper : public ArenaTest {
  protected:
-  Grasshopper() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Grasshopper() { EnterArena(Sturdy()); }
 };
 
 TEST_F(Grasshopper, ABlowThatLeavesItAliveSplitsTheCocoonAndALethalOneKillsIt) {

@@ -209,9 +209,7 @@ const Move kMoves[] = {
 class Moves : public ArenaTest, public testing::WithParamInterface<Move> {};
 
 TEST_P(Moves, HurtEndAndLeaveNothingBehind) {
-  PlayerItemDataInfo sturdy;
-  sturdy._Player_BuffInfo_永久._生命值 = 10000;
-  EnterArena(sturdy);
+  EnterArena(Sturdy());
   const auto enemy = SpawnEnemy(GetParam().enemy, GetParam().from);
   // A boss that brings a companion fights alone here.
   for (const auto& other : WorldRoot().GetAllInChildren<EnemyAI_Base>()) {
@@ -256,9 +254,7 @@ const FollowUp kFollowUps[] = {
 class FollowUps : public ArenaTest, public testing::WithParamInterface<FollowUp> {};
 
 TEST_P(FollowUps, HurtByThemselves) {
-  PlayerItemDataInfo sturdy;
-  sturdy._Player_BuffInfo_永久._生命值 = 10000;
-  EnterArena(sturdy);
+  EnterArena(Sturdy());
   const FollowUp& move = GetParam();
   const auto enemy = SpawnEnemy(move.enemy, move.from);
   for (const auto& other : WorldRoot().GetAllInChildren<EnemyAI_Base>()) {

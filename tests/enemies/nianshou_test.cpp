@@ -16,9 +16,7 @@ namespace {
 class Nianshou : public ArenaTest {
  protected:
   Nianshou() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     music = Music();
     boss = SpawnEnemy<EnemyAI_年兽>("chapter3/nianshou", {6, 0});
     boss->_开启Boss死亡UI = false;

@@ -18,11 +18,7 @@ using enum EventArgs_特殊场景::Type_EventArgs_特殊场景;
 
 class Bats : public ArenaTest {
  protected:
-  Bats() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Bats() { EnterArena(Sturdy()); }
 
   Ref<EnemyAI_青蝠> Bat(Vec2 at) { return SpawnEnemy<EnemyAI_青蝠>("chapter3/qingfu", at); }
   // Made as the shooter makes them: its creation hook has already run Init.

@@ -13,11 +13,7 @@ namespace {
 
 class RaccoonChamberlain : public ArenaTest {
  protected:
-  RaccoonChamberlain() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  RaccoonChamberlain() { EnterArena(Sturdy()); }
 
   // The scene's members, by name, each shown as his map would show him.
   Ref<EnemyAI_狸侍长> Member(const Ref<Object>& scene, const std::string& name) {

@@ -11,9 +11,7 @@ namespace piying {
 class SandArena : public ArenaTest {
  protected:
   explicit SandArena(std::vector<Vec2> pillarsAt) {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     const Ref<Object> map = Object::Create("Arena");
     MapManager::Instance()->_Last_MapC = map->Add<MapController>();
     const Ref<Object> list = Object::Create("EnemyList", map);

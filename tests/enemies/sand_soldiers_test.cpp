@@ -15,11 +15,7 @@ namespace {
 
 class SandSoldiers : public ArenaTest {
  protected:
-  SandSoldiers() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  SandSoldiers() { EnterArena(Sturdy()); }
 
   int Shots() const { return TimesHeard("弓狼射箭"); }
 

@@ -10,11 +10,7 @@ namespace {
 
 class RockSpider : public ArenaTest {
  protected:
-  RockSpider() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  RockSpider() { EnterArena(Sturdy()); }
 };
 
 TEST_F(RockSpider, SeeingTheHeroAsItIsShownItStillWaitsOutItsTimeUnmasked) {

@@ -12,11 +12,7 @@ namespace {
 
 class SnowZombie : public ArenaTest {
  protected:
-  SnowZombie() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  SnowZombie() { EnterArena(Sturdy()); }
 
   Ref<EnemyAI_雪僵尸> Zombie(Vec2 at) {
     return SpawnEnemy<EnemyAI_雪僵尸>("chapter3/snow_zombie", at);

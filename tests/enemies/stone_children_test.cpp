@@ -9,11 +9,7 @@ namespace {
 
 class StoneChildren : public ArenaTest {
  protected:
-  StoneChildren() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  StoneChildren() { EnterArena(Sturdy()); }
 
   // Placed as a map would place it, lying as a stone or not.
   Ref<EnemyAI_石双双> Place(const std::string& kind, Vec2 at, bool disguised) {

@@ -12,9 +12,7 @@ using testing::UnorderedElementsAre;
 class TigerVanguard : public ArenaTest {
  protected:
   TigerVanguard() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     boss = SpawnEnemy<EnemyAI_Boss>("chapter2/tiger_vanguard", {3, 0});
     boss->_开启Boss死亡UI = false;
   }

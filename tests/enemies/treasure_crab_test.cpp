@@ -12,11 +12,7 @@ constexpr const char* kInteract = "keyboard/e";
 
 class TreasureCrab : public ArenaTest {
  protected:
-  TreasureCrab() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  TreasureCrab() { EnterArena(Sturdy()); }
 
   Ref<EnemyAI_宝箱蟹> PlaceCrab(int id = 4242) {
     PlaceHero({-20, 0});

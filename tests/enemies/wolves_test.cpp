@@ -11,11 +11,7 @@ using testing::UnorderedElementsAre;
 
 class Wolves : public ArenaTest {
  protected:
-  Wolves() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Wolves() { EnterArena(Sturdy()); }
 
   // Until the attack under way is over.
   void FinishAttack(EnemyAI_Base& enemy) {

@@ -14,9 +14,7 @@ constexpr char kAirOpening[] = "攻击_插刀磁暴_空中龙车_四连_1_起手
 class XiaoHuanglong : public ArenaTest {
  protected:
   XiaoHuanglong() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 100000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy(100000));
     boss = SpawnEnemy<EnemyAI_小黄龙>("chapter4/xiao_huanglong", {10, 0});
     boss->_开启Boss死亡UI = false;
     Step(2);  // for his sight to find the hero

@@ -18,8 +18,7 @@ constexpr int kBeetle = 20205;
 class YellowWind : public ArenaTest {
  protected:
   void Enter(bool beetleBeaten = false) {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
+    PlayerItemDataInfo sturdy = Sturdy();
     if (beetleBeaten) sturdy._List_Boss已击败.push_back(kBeetle);
     EnterArena(sturdy);
     boss = SpawnEnemy<EnemyAI_Boss>("chapter2/yellow_wind", {3, 0});

@@ -17,9 +17,7 @@ namespace {
 class Yinhu : public ArenaTest {
  protected:
   Yinhu() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     boss = SpawnEnemy<EnemyAI_寅虎>("chapter3/yinhu", {4, 0});
     boss->_开启Boss死亡UI = false;
     // Little enough that no kill here levels the hero up.

@@ -217,9 +217,7 @@ TEST_F(ZizhuerEyes, WhatTheHeroSendsIntoThemOpenIsUndone) {
 class Zizhuer : public ArenaTest {
  protected:
   Zizhuer() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
+    EnterArena(Sturdy());
     EventArgs_特殊场景::Subscribe(game(), [this](const EventArgs_特殊场景& args) {
       if (args._特殊场景 == EventArgs_特殊场景::Type_EventArgs_特殊场景::紫蛛儿)
         scenes.push_back(args._是进入);

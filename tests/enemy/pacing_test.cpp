@@ -12,11 +12,7 @@ namespace {
 
 class Pacing : public ArenaTest {
  protected:
-  Pacing() {
-    PlayerItemDataInfo sturdy;
-    sturdy._Player_BuffInfo_永久._生命值 = 10000;
-    EnterArena(sturdy);
-  }
+  Pacing() { EnterArena(Sturdy()); }
 
   // Counts the enemy's entries into a state from now on.
   std::shared_ptr<int> CountEntries(EnemyAI_Base& enemy, EnemyStateName_Type state) {

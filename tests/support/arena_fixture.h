@@ -12,6 +12,12 @@ class ArenaTest : public GameTest {
 
   // The hero stands at (0, 0). `save` gets all dialogues marked as seen.
   void EnterArena(PlayerItemDataInfo save = {});
+  // A save whose hero has `health` more health for good, to outlast the blows of a long fight.
+  static PlayerItemDataInfo Sturdy(float health = 10000) {
+    PlayerItemDataInfo save;
+    save._Player_BuffInfo_永久._生命值 = health;
+    return save;
+  }
 
   // By its path under templates/enemies/; shown as its map would show it.
   template <class T = EnemyAI_Base>
