@@ -60,4 +60,8 @@ void AudioManager::F_Play_SFX_挥砍() {
   F_Play_SFX(draw < 0.33f ? "挥砍_1" : draw < 0.66f ? "挥砍_2" : "挥砍_3");
 }
 
+Operations::Call PlaysSound(const Owner& owner, const char* audioName) {
+  return {owner, [audioName](const Argument&) { AudioManager::Instance()->F_Play_SFX(audioName); }};
+}
+
 }  // namespace piying

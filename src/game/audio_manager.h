@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/scene/operations.h"
 #include "engine/services/audio.h"
 #include "framework/singleton.h"
 
@@ -118,5 +119,9 @@ class AudioManager final : public Vix_MonoSingleton<AudioManager> {
 
   std::map<std::string, Asset<Sound>> _Dict_Name_AudioC;
 };
+
+// For a component's Expose: an operation that plays the effect, as a clip's sound cue. The name is
+// one written in the code, and is kept as it is.
+Operations::Call PlaysSound(const Owner& owner, const char* audioName);
 
 }  // namespace piying

@@ -25,8 +25,7 @@ void EnemyAI_不能::Describe(Fields& f) { f("_转阶段", _转阶段); }
 // His clips' own sounds: the whip of a kick, the gust of a palm, and the shout of his second wind.
 void EnemyAI_不能::Expose(Operations& operations) {
   for (const char* sound : {"不能踢", "不能掌波", "不能怒喝"}) {
-    operations(std::string("F_Ani_Play_") + sound,
-               {this, [sound](const Argument&) { AudioManager::Instance()->F_Play_SFX(sound); }});
+    operations(std::string("F_Ani_Play_") + sound, PlaysSound(this, sound));
   }
 }
 

@@ -515,10 +515,8 @@ void EnemyAI_赤尻马猴::Describe(Fields& f) {
 }
 
 void EnemyAI_赤尻马猴::Expose(Operations& operations) {
-  operations("F_Ani_Play_赤尻马猴啼叫",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("赤尻马猴啼叫"); }});
-  operations("F_Ani_Play_赤尻马猴生翼",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("赤尻马猴生翼"); }});
+  operations("F_Ani_Play_赤尻马猴啼叫", PlaysSound(this, "赤尻马猴啼叫"));
+  operations("F_Ani_Play_赤尻马猴生翼", PlaysSound(this, "赤尻马猴生翼"));
 }
 
 // The shared opening, but one that may begin invisible and in the middle of an attack.

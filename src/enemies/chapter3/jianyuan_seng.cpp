@@ -73,8 +73,7 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
 class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_监院僧出拳",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("监院僧出拳"); }});
+    operations("F_Ani_Play_监院僧出拳", PlaysSound(this, "监院僧出拳"));
   }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {

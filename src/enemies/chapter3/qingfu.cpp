@@ -32,10 +32,8 @@ constexpr float kFallingGravity = 5, kFallenSeconds = 5;
 
 // What both bats' clips call.
 void ExposeCries(Component* bat, Operations& operations) {
-  operations("F_Ani_Play_青蝠振翅",
-             {bat, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("青蝠振翅"); }});
-  operations("F_Ani_Play_青蝠尖啸",
-             {bat, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("青蝠尖啸"); }});
+  operations("F_Ani_Play_青蝠振翅", PlaysSound(bat, "青蝠振翅"));
+  operations("F_Ani_Play_青蝠尖啸", PlaysSound(bat, "青蝠尖啸"));
 }
 
 float DrawHeightChange() { return Random::Range(kHeightChangeShortest, kHeightChangeLongest); }

@@ -47,8 +47,7 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
 class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_双刀僧挥刀",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("双刀僧挥刀"); }});
+    operations("F_Ani_Play_双刀僧挥刀", PlaysSound(this, "双刀僧挥刀"));
   }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {

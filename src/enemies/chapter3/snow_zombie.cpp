@@ -136,8 +136,7 @@ void EnemyAI_雪僵尸::Describe(Fields& f) {
 }
 
 void EnemyAI_雪僵尸::Expose(Operations& operations) {
-  operations("F_Ani_Play_雪僵尸挥爪",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("雪僵尸挥爪"); }});
+  operations("F_Ani_Play_雪僵尸挥爪", PlaysSound(this, "雪僵尸挥爪"));
 }
 
 void EnemyAI_雪僵尸::F_破冰() {

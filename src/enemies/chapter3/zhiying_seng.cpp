@@ -48,8 +48,7 @@ class EnemyState_支应僧_攻击 final : public MonkAttack {
 class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_支应僧铲地",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("支应僧铲地"); }});
+    operations("F_Ani_Play_支应僧铲地", PlaysSound(this, "支应僧铲地"));
   }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {

@@ -53,8 +53,7 @@ class EnemyState_虫校尉_攻击 final : public MonkAttack {
 class EnemyAI_虫校尉 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_虫校尉挥刃",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("虫校尉挥刃"); }});
+    operations("F_Ani_Play_虫校尉挥刃", PlaysSound(this, "虫校尉挥刃"));
   }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {

@@ -28,12 +28,9 @@ void EnemyAI_蜘蛛二姐::Describe(Fields& f) {
 
 // Her own sounds, which her clips call.
 void EnemyAI_蜘蛛二姐::Expose(Operations& operations) {
-  operations("F_Ani_Play_蛛腿",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("二姐蛛腿"); }});
-  operations("F_Ani_Play_毒牙",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("二姐毒牙"); }});
-  operations("F_Ani_Play_旋风",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("二姐旋风"); }});
+  operations("F_Ani_Play_蛛腿", PlaysSound(this, "二姐蛛腿"));
+  operations("F_Ani_Play_毒牙", PlaysSound(this, "二姐毒牙"));
+  operations("F_Ani_Play_旋风", PlaysSound(this, "二姐旋风"));
 }
 
 void EnemyAI_蜘蛛二姐::F_添加状态() {

@@ -27,12 +27,8 @@ Vec2 FlattenedBolt(Vec2 aim) {
 class EnemyAI_拂尘道士 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations(
-        "F_Ani_Play_拂尘道士挥拂尘",
-        {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("拂尘道士挥拂尘"); }});
-    operations("F_Ani_Play_拂尘道士气功", {this, [](const Argument&) {
-                                             AudioManager::Instance()->F_Play_SFX("拂尘道士气功");
-                                           }});
+    operations("F_Ani_Play_拂尘道士挥拂尘", PlaysSound(this, "拂尘道士挥拂尘"));
+    operations("F_Ani_Play_拂尘道士气功", PlaysSound(this, "拂尘道士气功"));
   }
   void Init() override;
 };

@@ -162,10 +162,8 @@ void EnemyAI_蜢虫精::Describe(Fields& f) {
 }
 
 void EnemyAI_蜢虫精::Expose(Operations& operations) {
-  operations("F_Ani_Play_蜢虫精破茧",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("蜢虫精破茧"); }});
-  operations("F_Ani_Play_蜢虫精振翅",
-             {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("蜢虫精振翅"); }});
+  operations("F_Ani_Play_蜢虫精破茧", PlaysSound(this, "蜢虫精破茧"));
+  operations("F_Ani_Play_蜢虫精振翅", PlaysSound(this, "蜢虫精振翅"));
 }
 
 void EnemyAI_蜢虫精::BeAttack(AttackInfo& attackInfo) {

@@ -24,8 +24,7 @@ constexpr int kVenom = 5305, kVenomDuration = 5302;
 class EnemyAI_蛇司药 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_蛇司药嘶",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("蛇司药嘶"); }});
+    operations("F_Ani_Play_蛇司药嘶", PlaysSound(this, "蛇司药嘶"));
   }
   void Describe(Fields& f) override {
     f("_蛇司药毒瓶", _蛇司药毒瓶, kRequired);

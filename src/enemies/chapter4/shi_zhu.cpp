@@ -18,8 +18,7 @@ constexpr Vec2 kScatter{6, 3};
 class EnemyAI_石蛛 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_石蛛爬行",
-               {this, [](const Argument&) { AudioManager::Instance()->F_Play_SFX("石蛛爬行"); }});
+    operations("F_Ani_Play_石蛛爬行", PlaysSound(this, "石蛛爬行"));
   }
   void Describe(Fields& f) override { f("_移动速度", _移动速度); }
   void Init() override;

@@ -32,8 +32,7 @@ void EnemyAI_小黄龙::Describe(Fields& f) {
 // into the ground.
 void EnemyAI_小黄龙::Expose(Operations& operations) {
   for (const char* sound : {"小黄龙挥刀", "小黄龙龙车", "小黄龙钻", "小黄龙拍地"}) {
-    operations(std::string("F_Ani_Play_") + sound,
-               {this, [sound](const Argument&) { AudioManager::Instance()->F_Play_SFX(sound); }});
+    operations(std::string("F_Ani_Play_") + sound, PlaysSound(this, sound));
   }
 }
 

@@ -51,12 +51,8 @@ class EnemyState_执杖道士_攻击 final : public MonkAttack {
 class EnemyAI_执杖道士 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override {
-    operations("F_Ani_Play_执杖道士挥杖", {this, [](const Argument&) {
-                                             AudioManager::Instance()->F_Play_SFX("执杖道士挥杖");
-                                           }});
-    operations("F_Ani_Play_执杖道士砸地", {this, [](const Argument&) {
-                                             AudioManager::Instance()->F_Play_SFX("执杖道士砸地");
-                                           }});
+    operations("F_Ani_Play_执杖道士挥杖", PlaysSound(this, "执杖道士挥杖"));
+    operations("F_Ani_Play_执杖道士砸地", PlaysSound(this, "执杖道士砸地"));
   }
   // Enters no state; he starts standing when his map shows him.
   void Init() override {
