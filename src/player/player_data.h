@@ -34,6 +34,8 @@ class Player_StateData final : public IStateData {
   void BeAttack(const AttackInfo& blow);
   // The spinning staff stops a projectile.
   void Block(const AttackInfo& blow, float stamina);
+  // Takes the health, with sparks when there is any to take; whatever he is doing goes on.
+  void Wound(float damage);
 
   int _Curr等级() const { return _mCurr等级; }
   void _Curr等级(int value);
@@ -143,7 +145,6 @@ class Player_StateData final : public IStateData {
   void AnnounceLowHealth() const;
   bool CooledDown(bool ready) const;
   bool HasManaFor(int skill) const;
-  void Wound(float damage);
   // Without flinching.
   void Endure(float damage);
   void TakeHit(const AttackInfo& blow);

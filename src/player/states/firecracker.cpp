@@ -91,7 +91,7 @@ class PlayerState_爆竹 final : public Player_StateBase {
     _已经引爆 = true;
     _Mono->_BeAttack_Pos = Position() + Vec2{_Data->Facing(), 0};
     _Mono->_BeAttack_击退力度 = kBackfireKnockBack;
-    if (!GameManager::_免疫伤害) Wound(_反噬伤害);
+    if (!GameManager::_免疫伤害) _Data->Wound(_反噬伤害);
     const auto firecracker = std::exchange(_Mono->_Curr爆竹, {});
     if (_Data->_Curr生命() <= 0) {
       ChangeToState(死亡);
@@ -108,16 +108,11 @@ class PlayerState_爆竹 final : public Player_StateBase {
     _Rb2D->drag = kHeroDrag;
     _Mono->_BeAttack_Pos = blow.atk_Pos;
     _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
-    Wound(blow.atk_生命);
+    _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return ChangeToState(死亡);
     _受击Timer = kFlinchSeconds;
     Recoil(_Mono->_BeAttack_击退力度);
     FaceBlow();
-  }
-
-  void Wound(float damage) {
-    _Data->_Curr生命(_Data->_Curr生命() - damage);
-    if (damage > 0) _Mono组件->woundSparks->Play();
   }
 
   Ref<ItemUI_文本> Countdown() const {

@@ -66,8 +66,7 @@ class PlayerState_AK final : public Player_StateBase {
     _Rb2D->drag = kHeroDrag;
     _Mono->_BeAttack_Pos = blow.atk_Pos;
     _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
-    _Data->_Curr生命(_Data->_Curr生命() - blow.atk_生命);
-    if (blow.atk_生命 > 0) _Mono组件->woundSparks->Play();
+    _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return _Mono->_FSM.ChangeState(死亡), void();
 
     _受击Timer = kStunSeconds;

@@ -62,8 +62,7 @@ class PlayerState_打飞机 final : public Player_StateBase {
     if (_Mono->_静止玩家) return;
     if (_Data->_Is免疫远程 && blow.atk_Is远程) return _Data->Block(blow, kBlockedArrowStamina);
 
-    _Data->_Curr生命(_Data->_Curr生命() - blow.atk_生命);
-    if (blow.atk_生命 > 0) _Mono组件->woundSparks->Play();
+    _Data->Wound(blow.atk_生命);
     _Mono->_BeAttack_Pos = blow.atk_Pos;
     _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
     if (_Data->_Curr生命() > 0) return;

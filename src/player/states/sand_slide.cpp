@@ -149,7 +149,7 @@ class PlayerState_划沙 final : public Player_StateBase {
   void F_重攻击Up() override { _开启按住跳 = false; }
 
   void BeAttack(AttackInfo& blow) override {
-    Hurt(blow.atk_生命);
+    _Data->Wound(blow.atk_生命);
     _旋转角度 = 0;
     _Mono->_BeAttack_Pos = blow.atk_Pos;
     _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
@@ -189,15 +189,10 @@ class PlayerState_划沙 final : public Player_StateBase {
     _Rb2D->AddImpulse(kHeadLandingBounce);
     _头着地回正中StartAng = Wrapped(_angle);
     _头着地回正中Timer = 0;
-    if (!GameManager::_免疫伤害) Hurt(kHeadLandingDamage);
+    if (!GameManager::_免疫伤害) _Data->Wound(kHeadLandingDamage);
     _Mono->_BeAttack_Pos = {0, -1};
     _Mono->_BeAttack_击退力度 = 5;
     if (_Data->_Curr生命() < 0) Die();
-  }
-
-  void Hurt(float damage) {
-    _Data->_Curr生命(_Data->_Curr生命() - damage);
-    if (damage > 0) _Mono组件->woundSparks->Play();
   }
 
   void Die() {
