@@ -260,10 +260,6 @@ Tween MoveLocalTo(const Ref<Object>& target, Vec2 position, float seconds) {
   return CarryLocalPosition(target, kX | kY, position, seconds);
 }
 
-Tween MoveLocalXTo(const Ref<Object>& target, float x, float seconds) {
-  return CarryLocalPosition(target, kX, {x, 0}, seconds);
-}
-
 Tween MoveLocalYTo(const Ref<Object>& target, float y, float seconds) {
   return CarryLocalPosition(target, kY, {0, y}, seconds);
 }

@@ -62,7 +62,6 @@ Tween MoveTo(const Ref<Object>& target, Vec2 position, float seconds);
 Tween MoveXTo(const Ref<Object>& target, float x, float seconds);
 Tween MoveYTo(const Ref<Object>& target, float y, float seconds);
 Tween MoveLocalTo(const Ref<Object>& target, Vec2 position, float seconds);
-Tween MoveLocalXTo(const Ref<Object>& target, float x, float seconds);
 Tween MoveLocalYTo(const Ref<Object>& target, float y, float seconds);
 Tween ScaleTo(const Ref<Object>& target, Vec2 scale, float seconds);
 // Jolts the local position `vibrations` times a second, fading out, and ends where it began. Each

@@ -19,7 +19,6 @@ class Camera final : public Component {
   View view() const;
   // Screen points are canvas units.
   Vec2 WorldToScreen(Vec2 point) const { return view().toCanvas(point); }
-  Vec2 ScreenToWorld(Vec2 point) const { return view().toCanvas.Inverse()(point); }
   // What it sees now, without the interface, at the size of the screen.
   Bitmap Capture() const;
 
