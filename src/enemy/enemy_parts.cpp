@@ -67,6 +67,11 @@ void EnemyMono组件::Expose(Operations& operations) {
   operations("F_Ani_生成地裂", this, &EnemyMono组件::F_Ani_生成地裂);
 }
 
+Ref<Animator> PartsAnimator(const Component& enemy) {
+  const auto parts = enemy.object().Get<EnemyMono组件>();
+  return parts ? parts->_Ani : Ref<Animator>();
+}
+
 void EnemyMono组件::F_死亡(Vec2 beAttack_Pos) {
   _Cor_死亡.Stop();
   _Cor_死亡 = Start(Cor_死亡(beAttack_Pos));

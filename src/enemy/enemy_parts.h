@@ -59,4 +59,8 @@ class EnemyMono组件 final : public Component {
   RoutineHandle _Cor_死亡;
 };
 
+// The animator that an enemy's states play on, for declaring the clips that they play. Empty for
+// an object without the parts.
+Ref<Animator> PartsAnimator(const Component& enemy);
+
 }  // namespace piying

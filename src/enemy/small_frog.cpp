@@ -1,6 +1,7 @@
 // The small frog: it moves only in hops, and bursts as it dies.
 #include "enemy/enemy_ai.h"
 #include "enemy/grunt_states.h"
+#include "engine/animation/played.h"
 #include "engine/core/clock.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -122,6 +123,9 @@ class EnemyAI_小呱呱 final : public EnemyAI_Base {
 
 }  // namespace
 
-void RegisterSmallFrog() { Registry::Add<EnemyAI_小呱呱>(); }
+void RegisterSmallFrog() {
+  Registry::Add<EnemyAI_小呱呱>();
+  Registry::AddClips<EnemyAI_小呱呱>(PartsAnimator, {"站立", "跳跃", "攻击", "受击", "死亡"});
+}
 
 }  // namespace piying

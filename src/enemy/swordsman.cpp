@@ -9,6 +9,8 @@ constexpr float kMemorySeconds = 5;
 
 }  // namespace
 
+const std::vector<std::string> kSwordsmanClips = {"站立", "移动", "受击", "死亡前跳跃", "倒地"};
+
 void EnemyAI_狼剑客::Init() {
   if (FirstInit()) AddSwordsmanStates();
 }

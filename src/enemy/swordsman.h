@@ -50,6 +50,9 @@ class EnemyState_狼剑客_追击 : public ChaseState {
   float _脱离视野后追击Time = 0;
 };
 
+// What his states play but for the lunge, which a soldier who keeps them shares.
+extern const std::vector<std::string> kSwordsmanClips;
+
 class EnemyState_狼剑客_攻击 : public GruntLunge {
  public:
   EnemyState_狼剑客_攻击() : GruntLunge(0.51f, 10, 追击) {}

@@ -2,6 +2,7 @@
 
 #include "enemies/chapter1/zombie.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/registry.h"
 #include "engine/services/audio.h"
@@ -137,6 +138,9 @@ void RegisterElder() {
   Registry::Add<EnemyAI_幽魂_金池>();
   Registry::Add<Enemy_生成_金池_僵尸>();
   Registry::Add<Enemy_金池_僵尸>();
+  Registry::AddClips<EnemyAI_幽魂_金池>(PartsAnimator, kGhostClips);
+  Registry::AddClips<EnemyAI_幽魂_金池>(PartsAnimator, {"飞升"});
+  Registry::AddClips<Enemy_金池_僵尸>(Registry::OwnAnimator, {"受击", "死亡"});
 }
 
 }  // namespace piying

@@ -2,6 +2,7 @@
 #include "enemy/attack_state.h"
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 #include "level/hazards.h"
@@ -405,6 +406,17 @@ void RegisterGreatFrogs() {
   Registry::Add<EnemyAI_大呱呱2>();
   Registry::Add<EnemyAI_大呱呱3>();
   Registry::Add<EnemyAI_大呱呱4>();
+  // Every frog brawls as the first does; the others add their spells.
+  const std::vector<std::string> brawler = {"站立",       "受击",       "倒地",     "跳跃",
+                                            "舌头突击",   "三连",       "后蹬腿_0", "咆哮",
+                                            "肉蛋葱鸡_0", "肉蛋葱鸡_1", "砸地"};
+  Registry::AddClips<EnemyAI_大呱呱1>(PartsAnimator, brawler);
+  Registry::AddClips<EnemyAI_大呱呱2>(PartsAnimator, brawler);
+  Registry::AddClips<EnemyAI_大呱呱2>(PartsAnimator, {"引导_类型_1", "引导_类型_2"});
+  Registry::AddClips<EnemyAI_大呱呱3>(PartsAnimator, brawler);
+  Registry::AddClips<EnemyAI_大呱呱3>(PartsAnimator, {"引导_类型_1", "引导_类型_2"});
+  Registry::AddClips<EnemyAI_大呱呱4>(PartsAnimator, brawler);
+  Registry::AddClips<EnemyAI_大呱呱4>(PartsAnimator, {"引导_类型_1", "引导_类型_2"});
 }
 
 }  // namespace piying

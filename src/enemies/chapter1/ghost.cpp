@@ -2,6 +2,7 @@
 
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/core/clock.h"
 #include "engine/scene/registry.h"
 
@@ -141,6 +142,13 @@ void EnemyAI_幽魂::F_添加状态() {
   AddState<EnemyState_幽魂_攻击>(攻击);
 }
 
-void RegisterGhost() { Registry::Add<EnemyAI_幽魂>(); }
+const std::vector<std::string> kGhostClips = {
+    "站立", "移动", "受击",        "倒地",          "New State",     "双峰贯耳",
+    "扫地", "磕头", "震荡波_一段", "龟派气功_蓄力", "龟派气功_释放", "震荡波_四连"};
+
+void RegisterGhost() {
+  Registry::Add<EnemyAI_幽魂>();
+  Registry::AddClips<EnemyAI_幽魂>(PartsAnimator, kGhostClips);
+}
 
 }  // namespace piying

@@ -13,4 +13,7 @@ class EnemyAI_幽魂 : public EnemyAI_Boss {
   void F_添加状态() override;
 };
 
+// What its states play; 金池 plays them too.
+extern const std::vector<std::string> kGhostClips;
+
 }  // namespace piying

@@ -2,6 +2,7 @@
 #include "enemy/attack_state.h"
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 
@@ -130,6 +131,12 @@ class EnemyAI_广智 final : public EnemyAI_Boss {
 
 }  // namespace
 
-void RegisterGuangzhi() { Registry::Add<EnemyAI_广智>(); }
+void RegisterGuangzhi() {
+  Registry::Add<EnemyAI_广智>();
+  Registry::AddClips<EnemyAI_广智>(
+      PartsAnimator,
+      {"站立", "移动", "受击", "倒地", "横扫", "上挑", "下劈", "Boss_撑杆跳_起手", "Boss_撑杆跳",
+       "投掷武器_0", "投掷武器_1", "突刺_0", "突刺_1", "突刺_2", "Boss_大风车"});
+}
 
 }  // namespace piying
