@@ -1,6 +1,7 @@
 // 骨灵精, the bone imp: the wolf archer's stance, but it lobs one bone at the spot where its target
 // stood when it threw.
 #include "enemy/archer.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 #include "level/projectiles.h"
@@ -46,6 +47,9 @@ void EnemyAI_骨灵精::Init() {
   AddState<EnemyState_狼弓手_死亡>(死亡);
 }
 
-void RegisterBoneImp() { Registry::Add<EnemyAI_骨灵精>(); }
+void RegisterBoneImp() {
+  Registry::Add<EnemyAI_骨灵精>();
+  Registry::AddClips<EnemyAI_骨灵精>(PartsAnimator, {"站立", "攻击", "受击", "死亡前跳跃", "倒地"});
+}
 
 }  // namespace piying

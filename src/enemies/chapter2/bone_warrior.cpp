@@ -2,6 +2,7 @@
 // often as a plain combination.
 #include "enemies/chapter2/rat_captain.h"
 #include "enemy/attack_state.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 
 namespace piying {
@@ -82,6 +83,10 @@ void EnemyAI_骨悚然::Init() {
   AddSwordsmanStates();
 }
 
-void RegisterBoneWarrior() { Registry::Add<EnemyAI_骨悚然>(); }
+void RegisterBoneWarrior() {
+  Registry::Add<EnemyAI_骨悚然>();
+  Registry::AddClips<EnemyAI_骨悚然>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_骨悚然>(PartsAnimator, {"盾击", "开车", "攻击", "攻击_1"});
+}
 
 }  // namespace piying

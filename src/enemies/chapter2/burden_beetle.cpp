@@ -5,6 +5,7 @@
 #include "enemy/attack_state.h"
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/scene/operations.h"
@@ -296,6 +297,11 @@ void EnemyAI_蝜蝂::F_添加状态() {
 
 }  // namespace
 
-void RegisterBurdenBeetle() { Registry::Add<EnemyAI_蝜蝂>(); }
+void RegisterBurdenBeetle() {
+  Registry::Add<EnemyAI_蝜蝂>();
+  // Its stagger and getting up are the puppet's transitions.
+  Registry::AddClips<EnemyAI_蝜蝂>(PartsAnimator, {"站立", "移动", "跳跃", "受击", "倒地"});
+  Registry::AddClips<EnemyAI_蝜蝂>(&EnemyAI_蝜蝂::_Ani_我来助你, {"我来助你"});
+}
 
 }  // namespace piying

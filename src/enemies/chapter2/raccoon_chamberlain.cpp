@@ -1,6 +1,7 @@
 #include "enemies/chapter2/raccoon_chamberlain.h"
 
 #include "enemy/sensors.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/scene/registry.h"
@@ -240,6 +241,8 @@ Routine EnemyState_狸侍长_攻击::Cor_三连击() {
 
 void RegisterRaccoonChamberlain() {
   Registry::Add<C_巡逻路径, EnemyAI_狸侍长, EnemyAI_狸侍长_相互通知>();
+  Registry::AddClips<EnemyAI_狸侍长>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_狸侍长>(PartsAnimator, {"突刺", "二连击", "三连击", "三连击_3"});
 }
 
 }  // namespace piying

@@ -1,5 +1,6 @@
 #include "enemies/chapter2/rat_captain.h"
 
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/data_manager.h"
 #include "game/tables.h"
@@ -85,6 +86,10 @@ void EnemyAI_鼠校尉::BeAttack(AttackInfo& attackInfo) {
   YieldToBlow();
 }
 
-void RegisterRatCaptain() { Registry::Add<EnemyAI_鼠校尉>(); }
+void RegisterRatCaptain() {
+  Registry::Add<EnemyAI_鼠校尉>();
+  Registry::AddClips<EnemyAI_鼠校尉>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_鼠校尉>(PartsAnimator, {"攻击"});
+}
 
 }  // namespace piying

@@ -1,6 +1,7 @@
 // 鼠弩手, the rat with the crossbow: the wolf archer's stance, but every attack is a string of
 // three bolts, each aimed afresh.
 #include "enemy/archer.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 #include "level/projectiles.h"
@@ -46,6 +47,9 @@ class EnemyAI_鼠弩手 final : public EnemyAI_狼弓手 {
   }
 };
 
-void RegisterRatCrossbowman() { Registry::Add<EnemyAI_鼠弩手>(); }
+void RegisterRatCrossbowman() {
+  Registry::Add<EnemyAI_鼠弩手>();
+  Registry::AddClips<EnemyAI_鼠弩手>(PartsAnimator, {"站立", "攻击", "受击", "死亡前跳跃", "倒地"});
+}
 
 }  // namespace piying

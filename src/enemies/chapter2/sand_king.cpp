@@ -3,6 +3,7 @@
 #include "enemies/chapter2/sand_king.h"
 
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/core/clock.h"
 #include "engine/scene/mentions.h"
 #include "engine/scene/registry.h"
@@ -279,6 +280,9 @@ void EnemyAI_沙国王::OnDestroy() {
 void RegisterSandKing() {
   Registry::Add<EnemyAI_沙国王, Enemy_不济谷柱子>();
   Registry::AddMentions<Enemy_不济谷柱子>(kPillarRow);
+  Registry::AddClips<EnemyAI_沙国王>(
+      PartsAnimator, {"站立", "趴", "移动", "攻击", "眩晕", "受击", "死亡前跳跃", "倒地"});
+  Registry::AddClips<Enemy_不济谷柱子>(&Enemy_不济谷柱子::_Ani, {"柱子_0", "柱子_1", "柱子_2"});
 }
 
 }  // namespace piying

@@ -4,6 +4,7 @@
 #include "enemies/chapter2/shots.h"
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "framework/events.h"
 #include "game/audio_manager.h"
@@ -186,6 +187,11 @@ class EnemyAI_沙二郎 final : public EnemyAI_Boss {
 
 }  // namespace
 
-void RegisterShaErlang() { Registry::Add<EnemyAI_沙二郎>(); }
+void RegisterShaErlang() {
+  Registry::Add<EnemyAI_沙二郎>();
+  Registry::AddClips<EnemyAI_沙二郎>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "二连锤", "冲撞_0", "冲撞_1", "原地连砸_0",
+                      "原地连砸_1", "横锤剑气", "直升机_0", "直升机_1"});
+}
 
 }  // namespace piying

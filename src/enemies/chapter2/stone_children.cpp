@@ -3,6 +3,7 @@
 #include "enemies/chapter2/close_chase.h"
 #include "enemy/attack_state.h"
 #include "enemy/sensors.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/events.h"
@@ -277,6 +278,15 @@ void EnemyAI_石苍苍::F_重置() {
   _解除伪装后直接攻击 = _设置_是伪装;
 }
 
-void RegisterStoneChildren() { Registry::Add<EnemyAI_石双双, EnemyAI_石苍苍>(); }
+void RegisterStoneChildren() {
+  Registry::Add<EnemyAI_石双双, EnemyAI_石苍苍>();
+  // Either may stand in disguise, and either may be summoned from the sky.
+  Registry::AddClips<EnemyAI_石双双>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_石双双>(PartsAnimator,
+                                     {"伪装", "解除伪装", "空降", "左正蹬", "磕头", "喷射"});
+  Registry::AddClips<EnemyAI_石苍苍>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_石苍苍>(PartsAnimator,
+                                     {"伪装", "解除伪装", "空降", "开车", "磕头", "跳跃磕头"});
+}
 
 }  // namespace piying

@@ -4,6 +4,7 @@
 #include "enemy/attack_state.h"
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/core/clock.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -249,6 +250,11 @@ void EnemyAI_虎先锋::F_添加状态() {
 
 }  // namespace
 
-void RegisterTigerVanguard() { Registry::Add<EnemyAI_虎先锋>(); }
+void RegisterTigerVanguard() {
+  Registry::Add<EnemyAI_虎先锋>();
+  Registry::AddClips<EnemyAI_虎先锋>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "农夫三拳", "拔刀横扫", "拔刀三连", "跳砸",
+                      "突刺拔刀斩", "虎啸", "直拳", "直拳_快", "剑气三连", "铜头铁臂"});
+}
 
 }  // namespace piying

@@ -1,5 +1,6 @@
 #include "enemies/chapter2/treasure_crab.h"
 
+#include "engine/animation/played.h"
 #include "engine/core/clock.h"
 #include "engine/scene/registry.h"
 #include "game/data_manager.h"
@@ -197,6 +198,10 @@ void EnemyAI_宝箱蟹::OnDestroy() {
   EnemyAI_Base::OnDestroy();
 }
 
-void RegisterTreasureCrab() { Registry::Add<EnemyAI_宝箱蟹, C_宝箱蟹_感应>(); }
+void RegisterTreasureCrab() {
+  Registry::Add<EnemyAI_宝箱蟹, C_宝箱蟹_感应>();
+  Registry::AddClips<EnemyAI_宝箱蟹>(PartsAnimator,
+                                     {"站立", "移动", "攻击", "受击", "死亡前跳跃", "倒地"});
+}
 
 }  // namespace piying

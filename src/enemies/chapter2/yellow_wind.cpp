@@ -9,6 +9,7 @@
 #include "enemy/attack_state.h"
 #include "enemy/boss.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -436,6 +437,12 @@ void EnemyAI_黄风带圣::F_添加状态() {
 
 }  // namespace
 
-void RegisterYellowWind() { Registry::Add<EnemyAI_黄风带圣>(); }
+void RegisterYellowWind() {
+  Registry::Add<EnemyAI_黄风带圣>();
+  Registry::AddClips<EnemyAI_黄风带圣>(
+      PartsAnimator,
+      {"站立", "移动", "受击", "倒地", "大圣扎猴", "转身扫击_1", "转身扫击_2", "下砸_1", "下砸_2",
+       "回首掏_1", "回首掏_2", "前踏", "双持三连", "头槌", "横扫二连", "转身剑气", "召唤蝜蝂"});
+}
 
 }  // namespace piying
