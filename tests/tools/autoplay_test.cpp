@@ -1,9 +1,10 @@
 // The autoplayer's spells and levelling, worked through its gamepad alone among real enemies.
 #include "dev/autoplay/fighter.h"
 #include "dev/autoplay/trainer.h"
-#include "engine/animation/animator.h"
+#include "enemies/chapter3/huangmei.h"
 #include "enemy/enemy_ai.h"
 #include "enemy/enemy_parts.h"
+#include "engine/animation/animator.h"
 #include "game/data_manager.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
@@ -84,11 +85,28 @@ TEST_F(AutoplayKit, TheFighterAnswersAMoveOnlyAfterSeeingItAWhile) {
     Frame([&] { fighter.Defend(*hero(), dev::Fighter::Foes(hero()->object().Position())); });
     if (hero()->_FSM.currStateName == 翻滚 && before != 翻滚) {
       ++rolls;
-      EXPECT_GE(animator.Time(), 0.2f) << "rolled " << animator.Time() << " s into "
-                                       << animator.State();
+      EXPECT_GE(animator.Time(), 0.2f)
+          << "rolled " << animator.Time() << " s into " << animator.State();
     }
   }
   EXPECT_GT(rolls, 0);
+}
+
+// Light blows only clang on gold: it charges a full heavy blow out of his way and breaks it.
+TEST_F(AutoplayKit, TheFighterBreaks黄眉sGoldWithAFullCharge) {
+  Begin(50);
+  dev::Fighter fighter(hands);
+  GameManager::_免疫伤害 = true;  // what it does against gold is the point, not surviving him
+  const auto boss = SpawnEnemy<EnemyAI_黄眉>("chapter3/huangmei_3", {6, 0});
+  RunFor(3);  // he fades in
+  boss->_金身(true);
+  for (int frame = 0; frame < 60 * 30 && boss->_金身() && !hero()->F_玩家已经死亡(); ++frame) {
+    Frame([&] {
+      const auto foes = dev::Fighter::Foes(hero()->object().Position());
+      if (!fighter.Defend(*hero(), foes)) fighter.Attack(*hero(), boss->object());
+    });
+  }
+  EXPECT_FALSE(boss->_金身());
 }
 
 TEST_F(AutoplayKit, TheTrainerSpendsEveryPointItCanAndClosesTheScreen) {

@@ -67,6 +67,8 @@ constexpr double kMashSeconds = 300;
 constexpr float kMashReach = 3;
 // Fewer light blows than this at an enemy tell too little of it.
 constexpr int kFewestBlows = 3;
+// No boss should need more tries than this.
+constexpr int kMostAttempts = 10;
 // Between a won game and the title; a page's fade is over before its buttons take a touch.
 constexpr int kFramesOfCalm = 120, kFramesToFindTheButton = 3600, kFramesBetweenTouches = 30;
 
@@ -115,6 +117,13 @@ class Autoplayer {
       if (verdict == Mashed::Fell) felled += Format(" {}", boss);
     }
     if (!felled.empty()) throw std::runtime_error("fell to mashing:" + felled);
+    std::string hard;
+    for (const Won& won : won_) {
+      // A bout that mashing lost was no attempt of the player's.
+      const int attempts = won.attempts - (mashes_.contains(won.boss) ? 1 : 0);
+      if (attempts > kMostAttempts) hard += Format(" {} ({})", won.boss, attempts);
+    }
+    if (!hard.empty()) throw std::runtime_error("more than ten attempts:" + hard);
   }
 
  private:
@@ -471,10 +480,12 @@ class Autoplayer {
       // Those before the last of a row of bosses may bear an id that is beaten already.
       if (boss->_Data()._Is死亡 || Beaten(boss->Parts()._EnemyID)) continue;
       Bout& bout = bouts_[boss->Parts()._EnemyID];
+      // Each attempt is progress of a kind; too many of them are a fault of the balance.
       if (bout.boss != boss) {
         bout.attempts += 1;
         bout.seconds = 0;
         bout.boss = boss;
+        progressAt_ = Clock::UnscaledNow();
       }
       bout.seconds += Clock::Delta();
       if (!nearest || Distance(Here(), boss->object().Position()) <

@@ -22,6 +22,8 @@ constexpr double kReaction = 0.2;
 constexpr float kThirsty = 0.45f;
 // Kept for a roll.
 constexpr float kStaminaReserve = 0.3f;
+// A full charge: begun with this much stamina, this far from the foe; its blow rushes on this far.
+constexpr float kChargeStamina = 0.8f, kChargeDistance = 7, kFullRush = 6;
 // How near foes must be for each spell to be worth its mana, and how many make a crowd.
 constexpr float kImmobiliseRange = 6, kClonesRange = 8, kStealthRange = 5, kSpiritRange = 7,
                 kFormRange = 8;
@@ -132,7 +134,9 @@ bool Fighter::Defend(PlayerController& hero, const std::vector<Ref<EnemyAI_Base>
   const auto striker = std::ranges::find_if(foes, [&](const auto& foe) {
     return Distance(here, foe->object().Position()) < kDangerousDistance && AboutToStrike(*foe);
   });
-  if (striker != foes.end() || HarmIsNear(here)) {
+  // A charge is kept through a foe's wind-up, out of his way, and given up only to a blow at hand.
+  const bool charging = hero._FSM.currStateName == Player_StateName_Type::蓄力;
+  if ((striker != foes.end() && !charging) || HarmIsNear(here)) {
     if (!foes.empty()) hands_.Walk(foes.front()->object().Position() - here);
     hands_.Tap("east");
     return true;
@@ -149,27 +153,39 @@ std::optional<Vec2> Fighter::Attack(PlayerController& hero, const Object& target
   const Vec2 gap = body.Center() - hero.object().Position();
   const float reach = body.size.x / 2 + kStaffReach, side = Side(gap.x > 0);
   const Player_StateData& stats = *hero._Data();
-  // Against gold, the heavy button is held until all the beans are in, and then let go; he may
-  // walk while he charges.
-  const bool charging = hero._FSM.currStateName == Player_StateName_Type::蓄力;
-  if (charging && Golden(target) && stats._Curr豆子() < Player_StateData::kMostBeans)
-    hands_.Hold("north");
+  if (Golden(target)) return Break(hero, gap, reach);
   if (std::abs(gap.x) > reach || std::abs(gap.y) > kInLine + body.size.y / 2) {
     return body.Center() - Vec2{side * (reach - 1), 0};
   }
 
-  if (charging) {
+  if (stats.Facing() != side) {
     hands_.Walk({side, 0});
-  } else if (stats.Facing() != side) {
-    hands_.Walk({side, 0});
-  } else if (Golden(target)) {
-    if (hero._Is_正常移动() && stats._Curr气力() > kStaminaReserve * stats._Max气力())
-      hands_.Hold("north");
   } else if (stats._Curr豆子() > 0 && stats._重攻击衔接切手技) {
     hands_.Tap("north");
   } else if (stats._Curr气力() > kStaminaReserve * stats._Max气力()) {
     hands_.Tap("west");
   }
+  return std::nullopt;
+}
+
+// Gold turns every blow but a fully charged one: he charges out of the foe's way, then closes in
+// and lets go where the blow's rush carries him on to it. Short of stamina he keeps away.
+std::optional<Vec2> Fighter::Break(PlayerController& hero, Vec2 gap, float reach) {
+  const Player_StateData& stats = *hero._Data();
+  const bool charging = hero._FSM.currStateName == Player_StateName_Type::蓄力;
+  const bool charged = stats._Curr豆子() >= Player_StateData::kMostBeans;
+  const float side = Side(gap.x > 0);
+  const bool inLine = std::abs(gap.y) < kInLine;
+  if (charging && charged) {
+    if (std::abs(gap.x) < reach + kFullRush && inLine && stats.Facing() == side)
+      return std::nullopt;
+    hands_.Hold("north");
+    hands_.Walk(gap);
+    return std::nullopt;
+  }
+  if (charging || (hero._Is_正常移动() && stats._Curr气力() > kChargeStamina * stats._Max气力()))
+    hands_.Hold("north");
+  if (gap.Length() < kChargeDistance) hands_.Walk(-gap);
   return std::nullopt;
 }
 

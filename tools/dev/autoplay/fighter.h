@@ -47,6 +47,7 @@ class Fighter {
     double seenAt = 0;
   };
   void Look(const std::vector<Ref<EnemyAI_Base>>& foes);
+  std::optional<Vec2> Break(PlayerController& hero, Vec2 gap, float reach);
   bool AboutToStrike(EnemyAI_Base& foe) const;
   bool HarmIsNear(Vec2 position) const;
 
