@@ -9,27 +9,36 @@
 #include "platform/desktop.h"
 #include "platform/offscreen.h"
 
-int main(int argc, char** argv) {
-  using namespace piying;
+namespace piying {
+namespace {
+
+// What the command line asks for. The parser writes each command's options here as it reads them.
+struct Request {
   BootOptions boot{.content = {}, .registerTypes = RegisterTypes};
   std::string size = "1280x720";
+  // What to do once the engine runs. A fuzz boots engines of its own instead.
   std::function<void(Engine&)> command;
+  bool fuzzing = false;
 
-  CLI::App app("Checks and pictures for the developers of 皮影西游.", "piying-dev");
-  app.require_subcommand(1)->fallthrough();
-  app.option_defaults()->always_capture_default();
-  app.add_option("--content", boot.content, "Look for content here first")
-      ->check(CLI::ExistingDirectory)
-      ->allow_extra_args(false);
-  app.add_option("--seed", boot.seed, "Seeds all randomness");
+  dev::ShotOptions shot;
+  dev::SheetOptions sheet;
+  std::vector<float> area;
+  dev::AutoplayOptions autoplay{
+      .lastChapter = dev::ChapterCount(), .shots = {}, .save = {}, .from = {}};
+  dev::FuzzOptions fuzz;
+  dev::BenchOptions bench;
+};
 
+void AddCheck(CLI::App& app, Request& request) {
   app.add_subcommand("check", "Load all content and report what is wrong with it")->callback([&] {
-    command = [](Engine& engine) {
+    request.command = [](Engine& engine) {
       if (dev::CheckContent()) dev::CheckGame(engine);
     };
   });
+}
 
-  dev::ShotOptions shot;
+void AddShot(CLI::App& app, Request& request) {
+  dev::ShotOptions& shot = request.shot;
   CLI::App* shotCommand = app.add_subcommand("shot", "Run a scene or a map and write a PNG");
   CLI::Option* scene =
       shotCommand->add_option("--scene", shot.scene, "The scene, if not the game's first");
@@ -63,11 +72,11 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   shotCommand
       ->add_option_function<std::string>(
-          "--layout", [&](const std::string& layout) { boot.options["layout"] = layout; },
+          "--layout", [&](const std::string& layout) { request.boot.options["layout"] = layout; },
           "The screen layout")
       ->check(CLI::IsMember({"touch", "pc"}));
   shotCommand->add_flag_function(
-      "--test-panel", [&](std::int64_t) { boot.options["test-panel"] = "on"; },
+      "--test-panel", [&](std::int64_t) { request.boot.options["test-panel"] = "on"; },
       "Offer the developers' test panel");
   shotCommand->add_option("--hold", shot.hold,
                           "A control held down from then on, as gamepad/rightTrigger");
@@ -76,7 +85,7 @@ int main(int argc, char** argv) {
                    "Interface objects to click in turn after the taps, by the end of their path")
       ->delimiter(',');
   shotCommand->add_option("--frames", shot.frames, "Frames to run")->check(CLI::NonNegativeNumber);
-  shotCommand->add_option("--size", size, "The picture's size")
+  shotCommand->add_option("--size", request.size, "The picture's size")
       ->type_name("WxH")
       ->check([](const std::string& text) {
         const auto parsed = platform::ParseSize(text);
@@ -84,10 +93,13 @@ int main(int argc, char** argv) {
                                                          : "expected a 16:9 size such as 1280x720";
       });
   shotCommand->add_option("--out", shot.out, "The PNG to write")->required();
-  shotCommand->callback([&] { command = [&](Engine& engine) { dev::TakeShot(engine, shot); }; });
+  shotCommand->callback(
+      [&] { request.command = [&](Engine& engine) { dev::TakeShot(engine, shot); }; });
+}
 
-  dev::SheetOptions sheet;
-  std::vector<float> area;
+void AddSheet(CLI::App& app, Request& request) {
+  dev::SheetOptions& sheet = request.sheet;
+  std::vector<float>& area = request.area;
   CLI::App* sheetCommand =
       app.add_subcommand("sheet", "Draw a character's clips, with hitboxes, as a contact sheet");
   sheetCommand->add_option("template", sheet.subject, "The character's template, such as Player")
@@ -109,11 +121,12 @@ int main(int argc, char** argv) {
       throw CLI::ValidationError(
           "--area", "expected a width and a height above 0, neither 8 times the other");
     }
-    command = [&](Engine&) { dev::MakeSheet(sheet); };
+    request.command = [&](Engine&) { dev::MakeSheet(sheet); };
   });
+}
 
-  dev::AutoplayOptions autoplay{
-      .lastChapter = dev::ChapterCount(), .shots = {}, .save = {}, .from = {}};
+void AddAutoplay(CLI::App& app, Request& request) {
+  dev::AutoplayOptions& autoplay = request.autoplay;
   CLI::App* autoplayCommand = app.add_subcommand("autoplay", "Play the game from its title screen");
   autoplayCommand->add_option("--through-chapter", autoplay.lastChapter, "Stop after this chapter")
       ->check(CLI::Range(1, dev::ChapterCount()));
@@ -138,21 +151,23 @@ int main(int argc, char** argv) {
   autoplayCommand->callback([&] {
     // Only a won game offers the next cycle.
     if (autoplay.cycles > 1) autoplay.lastChapter = dev::ChapterCount();
-    command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); };
+    request.command = [&](Engine& engine) { dev::Autoplay(engine, autoplay); };
   });
+}
 
-  dev::FuzzOptions fuzz;
-  bool fuzzing = false;
+void AddFuzz(CLI::App& app, Request& request) {
+  dev::FuzzOptions& fuzz = request.fuzz;
   CLI::App* fuzzCommand = app.add_subcommand(
       "fuzz", "Play badly from saves all over the game, and fail on whatever breaks");
   fuzzCommand->add_option("--minutes", fuzz.minutes, "Of play")->check(CLI::PositiveNumber);
   fuzzCommand
       ->add_option("--episode", fuzz.firstEpisode, "Begin with this episode, as the run played it")
       ->check(CLI::NonNegativeNumber);
-  fuzzCommand->callback([&] { fuzzing = true; });
+  fuzzCommand->callback([&] { request.fuzzing = true; });
+}
 
-  dev::BenchOptions bench;
-  bench.arguments.assign(argv + 1, argv + argc);
+void AddBench(CLI::App& app, Request& request) {
+  dev::BenchOptions& bench = request.bench;
   CLI::App* benchCommand =
       app.add_subcommand("bench", "Measure how quick the game is, against its targets");
   benchCommand->add_option("--only", bench.only, "Measure only this, here")
@@ -160,24 +175,48 @@ int main(int argc, char** argv) {
   benchCommand->add_option("--map", bench.map, "Fight only here, and show this map in the window")
       ->check(CLI::PositiveNumber);
   benchCommand->callback([&] {
-    boot.dataFolder = dev::BenchDataFolder();
-    command = [&](Engine& engine) { dev::Bench(engine, bench); };
+    request.boot.dataFolder = dev::BenchDataFolder();
+    request.command = [&](Engine& engine) { dev::Bench(engine, bench); };
   });
+}
+
+}  // namespace
+}  // namespace piying
+
+int main(int argc, char** argv) {
+  using namespace piying;
+  Request request;
+  request.bench.arguments.assign(argv + 1, argv + argc);
+
+  CLI::App app("Checks and pictures for the developers of 皮影西游.", "piying-dev");
+  app.require_subcommand(1)->fallthrough();
+  app.option_defaults()->always_capture_default();
+  app.add_option("--content", request.boot.content, "Look for content here first")
+      ->check(CLI::ExistingDirectory)
+      ->allow_extra_args(false);
+  app.add_option("--seed", request.boot.seed, "Seeds all randomness");
+  AddCheck(app, request);
+  AddShot(app, request);
+  AddSheet(app, request);
+  AddAutoplay(app, request);
+  AddFuzz(app, request);
+  AddBench(app, request);
 
   CLI11_PARSE(app, argc, argv);
 
   try {
-    platform::Offscreen screen(*platform::ParseSize(size));
+    BootOptions& boot = request.boot;
+    platform::Offscreen screen(*platform::ParseSize(request.size));
     boot.host = &screen;
     boot.content.push_back(platform::ContentFolder());
     // Each of its episodes is a boot of its own.
-    if (fuzzing) {
-      dev::Fuzz(boot, fuzz);
+    if (request.fuzzing) {
+      dev::Fuzz(boot, request.fuzz);
       return 0;
     }
     Engine engine(std::move(boot));
     Log::SetEnabled(false);
-    command(engine);
+    request.command(engine);
     if (const size_t faults = TakeFaults().size())
       throw std::runtime_error(Format("{} fault(s)", faults));
   } catch (const std::exception& error) {
