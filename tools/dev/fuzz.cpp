@@ -82,6 +82,9 @@ const char* const kSpellFaces[] = {"west", "north", "south", "east"};
 struct Start {
   int chapter = 1, shrine = 101, level = 0, cycle = 1;
   bool touch = false;
+  // A map of the chapter that he is taken to once he can move, as through its first exit, so that
+  // arenas and bosses far from any shrine are played too.
+  std::optional<int> trip;
 };
 
 class Chooser {
@@ -128,6 +131,19 @@ std::vector<std::vector<int>> ShrinesByChapter() {
   }
   for (auto& ids : shrines) std::ranges::sort(ids);
   return shrines;
+}
+
+// The maps of a chapter that can be come into by an exit.
+std::vector<int> MapsWithExits(int chapter) {
+  std::vector<int> ids;
+  const auto maps = Asset<SOData_Map>::Load("tables/maps");
+  for (const DataInfo_Map& map : maps->_List_Map_Infp) {
+    const std::string path = DataInfo_Map::ResourcePath(map._Path_MapC_Prefab);
+    if (map._MapID / 100 == chapter && Resources::Exists(path, ".json") &&
+        Resources::ReadText(path).find("C_传送区域") != std::string::npos)
+      ids.push_back(map._MapID);
+  }
+  return ids;
 }
 
 // The chapter's part of an id: bosses are 20cnn, dialogues c0nn, chests c0nn.
@@ -195,6 +211,8 @@ PlayerItemDataInfo MakeSave(Chooser& choose, Start& start) {
   save._道具_103 = choose.Int(0, 10);
   save._道具_104 = choose.Int(0, 5);
   save._道具_105 = choose.Int(0, 5);
+  if (const auto maps = MapsWithExits(start.chapter); !maps.empty() && choose.OneIn(2))
+    start.trip = choose.Pick(maps);
   return save;
 }
 
@@ -230,12 +248,14 @@ struct Tally {
 
 class Fuzzer {
  public:
-  Fuzzer(Engine& engine, Chooser& choose, int frames, double minuteAtStart, Tally& tally)
+  Fuzzer(Engine& engine, Chooser& choose, int frames, double minuteAtStart, Tally& tally,
+         std::optional<int> trip)
       : engine_(engine),
         choose_(choose),
         frames_(frames),
         minuteAtStart_(minuteAtStart),
-        tally_(tally) {}
+        tally_(tally),
+        trip_(trip) {}
 
   // The frames played, fewer than asked if the player quits.
   int Play() {
@@ -343,6 +363,10 @@ class Fuzzer {
   // The noise.
 
   void Noise() {
+    if (trip_ && hero_ && settled_ && screen_ == Enum_UIState::游戏主界面 && hero_->_能否操作()) {
+      UIManager::Instance()->F_通过传送区域切换场景(*std::exchange(trip_, std::nullopt), 0);
+      return;
+    }
     if (--moodLeft_ <= 0) ChooseMood();
     // The title is where quitting is a button away; a player goes on from it more often than not.
     if (screen_ == Enum_UIState::默认主页 && !choose_.OneIn(3)) return OrdinaryPress(frame_);
@@ -659,6 +683,7 @@ class Fuzzer {
   int frames_, frame_ = 0;
   double minuteAtStart_;
   Tally& tally_;
+  std::optional<int> trip_;
   bool dead_ = false;
 
   Hands hands_;
@@ -718,15 +743,16 @@ void Fuzz(const BootOptions& boot, const FuzzOptions& options) {
           Preferences::SetString(MyDataManager::_PlayerData_Key, ToJson(save));
           std::cout << Format(
                            "episode {} at minute {:.1f}: chapter {}, shrine {}, level {}, cycle "
-                           "{}{}\n",
+                           "{}{}{}\n",
                            episode, minute, start.chapter, start.shrine, start.level, start.cycle,
-                           start.touch ? ", touch layout" : "")
+                           start.touch ? ", touch layout" : "",
+                           start.trip ? Format(", off to map {}", *start.trip) : "")
                     << std::flush;
         }
         engine.OpenScene();
-        left -=
-            Fuzzer(engine, choose, left, minute + (frames - left) / double(kFramesPerMinute), tally)
-                .Play();
+        left -= Fuzzer(engine, choose, left, minute + (frames - left) / double(kFramesPerMinute),
+                       tally, boots == 0 ? start.trip : std::nullopt)
+                    .Play();
         ran += Clock::Frame();
         relaunches += engine.QuitRequested();
         if (const auto faults = TakeFaults(); !faults.empty())
