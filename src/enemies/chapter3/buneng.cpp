@@ -2,6 +2,7 @@
 #include "enemies/chapter3/buneng.h"
 
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -373,6 +374,13 @@ Routine EnemyState_不能_攻击::Cor_转阶段_攻击架势(float time) {
   _Mono_不能()._攻击架势 = false;
 }
 
-void RegisterBuneng() { Registry::Add<EnemyAI_不能>(); }
+void RegisterBuneng() {
+  Registry::Add<EnemyAI_不能>();
+  Registry::AddClips<EnemyAI_不能>(
+      PartsAnimator,
+      {"站立", "移动", "受击", "倒地", "攻击_二连翻滚", "攻击_街舞", "攻击_翻滚跳踩", "攻击_回旋踢",
+       "攻击_回旋踢_快", "攻击_膝顶", "攻击_冲拳", "攻击_上勾拳", "攻击_三连拳_1", "攻击_三连拳_2",
+       "攻击_三连拳_3", "攻击_三连拳_4", "攻击_跳砸", "攻击架势", "转阶段_攻击架势"});
+}
 
 }  // namespace piying

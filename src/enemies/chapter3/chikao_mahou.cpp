@@ -5,6 +5,7 @@
 
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -573,6 +574,12 @@ void EnemyAI_赤尻马猴::F_刀光变色() {
   _SR_刀光->color = {_二阶段刀光颜色.r, _二阶段刀光颜色.g, _二阶段刀光颜色.b, _SR_刀光->color.a};
 }
 
-void RegisterChikaoMahou() { Registry::Add<EnemyAI_赤尻马猴>(); }
+void RegisterChikaoMahou() {
+  Registry::Add<EnemyAI_赤尻马猴>();
+  Registry::AddClips<EnemyAI_赤尻马猴>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "攻击_大风车", "攻击_发生翼", "攻击_飞天一击",
+                      "攻击_空中三连", "攻击_空中三连_下劈", "攻击_下劈", "攻击_三连", "攻击_前掏",
+                      "攻击_后跳蹬", "攻击_下劈_Pro"});
+}
 
 }  // namespace piying

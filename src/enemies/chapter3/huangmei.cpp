@@ -2,6 +2,7 @@
 
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/drawing/particles.h"
 #include "engine/scene/delay.h"
 #include "engine/scene/operations.h"
@@ -557,6 +558,12 @@ void EnemyAI_黄眉::F_EventArgs_玩家释放身外身法(const EventArgs_玩家
   _下次策反猴群 = true;
 }
 
-void RegisterHuangmei() { Registry::Add<EnemyAI_黄眉>(); }
+void RegisterHuangmei() {
+  Registry::Add<EnemyAI_黄眉>();
+  Registry::AddClips<EnemyAI_黄眉>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "转阶段1", "攻击_挥锤_2", "攻击_横扫_1",
+                      "攻击_横扫_2", "攻击_横扫_12", "攻击_戳锤", "攻击_下砸", "攻击_插地",
+                      "攻击_跺脚", "攻击_挥锤", "攻击_自爆"});
+}
 
 }  // namespace piying

@@ -2,6 +2,7 @@
 // He waits for the hero to be within reach before he strikes. Each punch is a routine of its own,
 // so one that has begun is thrown to its end even when a stagger cuts the run short.
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -87,6 +88,10 @@ class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterJianyuanSeng() { Registry::Add<EnemyAI_监院僧>(); }
+void RegisterJianyuanSeng() {
+  Registry::Add<EnemyAI_监院僧>();
+  Registry::AddClips<EnemyAI_监院僧>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_监院僧>(PartsAnimator, {"攻击_1", "攻击_2", "攻击_1_快"});
+}
 
 }  // namespace piying

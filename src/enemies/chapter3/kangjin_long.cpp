@@ -7,6 +7,7 @@
 
 #include "enemy/boss_states.h"
 #include "enemy/sensors.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/mentions.h"
 #include "engine/scene/operations.h"
@@ -338,6 +339,9 @@ void EnemyAI_亢金龙::F_Ani_Play_龙车() { AudioManager::Instance()->F_Play_S
 void RegisterKangjinLong() {
   Registry::Add<EnemyAI_亢金龙>();
   Registry::AddMentions<EnemyAI_亢金龙>(kMeeting);
+  Registry::AddClips<EnemyAI_亢金龙>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "攻击_二连", "攻击_龙爪", "攻击_龙尾",
+                      "攻击_龙息", "身法_电花变小消失", "攻击_龙车", "身法_小到大出现"});
 }
 
 }  // namespace piying

@@ -4,6 +4,7 @@
 #include "enemies/chapter3/kangjin_xingjun.h"
 
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/operations.h"
@@ -639,6 +640,15 @@ Routine EnemyState_亢金星君_攻击::Cor_转阶段_电疗针_单个控制(Ref
   cgo->F_Init_发射(Toward(cgo->object().Position(), Target()), Damage(电疗针));
 }
 
-void RegisterKangjinXingjun() { Registry::Add<EnemyAI_亢金星君>(); }
+void RegisterKangjinXingjun() {
+  Registry::Add<EnemyAI_亢金星君>();
+  Registry::AddClips<EnemyAI_亢金星君>(
+      PartsAnimator,
+      {"站立",          "移动",          "受击",          "倒地",         "攻击_电疗针",
+       "攻击_电疗针_2", "攻击_小落雷",   "攻击_后跳雷球", "攻击_电场",    "攻击_雷球",
+       "攻击_三连_1",   "攻击_三连_2",   "攻击_三连_3",   "攻击_X",       "攻击_飞踢",
+       "攻击_龙尾",     "攻击_起飞",     "攻击_降落",     "攻击_召雷",    "攻击_雷枪",
+       "攻击_自爆",     "攻击_电之宝库", "转阶段_龙舞",   "转阶段_电疗针"});
+}
 
 }  // namespace piying

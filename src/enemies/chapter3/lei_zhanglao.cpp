@@ -2,6 +2,7 @@
 // time comes, either throws three thunder balls from the orb of his staff or calls lightning down
 // four times on the spot where the hero stands.
 #include "enemy/archer.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 #include "level/projectiles.h"
@@ -111,6 +112,10 @@ void EnemyAI_雷长老::Init() {
   AddState<EnemyState_狼弓手_死亡>(死亡);
 }
 
-void RegisterLeiZhanglao() { Registry::Add<EnemyAI_雷长老>(); }
+void RegisterLeiZhanglao() {
+  Registry::Add<EnemyAI_雷长老>();
+  Registry::AddClips<EnemyAI_雷长老>(PartsAnimator,
+                                     {"站立", "受击", "死亡前跳跃", "倒地", "攻击_1", "攻击_2"});
+}
 
 }  // namespace piying

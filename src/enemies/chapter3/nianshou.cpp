@@ -2,6 +2,7 @@
 
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -119,6 +120,10 @@ void EnemyAI_年兽::F_添加状态() {
   AddState<EnemyState_年兽_攻击>(攻击);
 }
 
-void RegisterNianshou() { Registry::Add<EnemyAI_年兽>(); }
+void RegisterNianshou() {
+  Registry::Add<EnemyAI_年兽>();
+  Registry::AddClips<EnemyAI_年兽>(
+      PartsAnimator, {"站立", "移动", "受击", "倒地", "咆哮", "踩踏", "飞扑", "龙车"});
+}
 
 }  // namespace piying

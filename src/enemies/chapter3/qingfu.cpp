@@ -2,6 +2,7 @@
 
 #include "enemies/chapter2/close_chase.h"
 #include "enemy/attack_state.h"
+#include "engine/animation/played.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -352,6 +353,12 @@ void EnemyAI_青蝠_飞机::OnDestroy() {
   EnemyAI_狼剑客::OnDestroy();
 }
 
-void RegisterQingfu() { Registry::Add<EnemyAI_青蝠, EnemyAI_青蝠_飞机>(); }
+void RegisterQingfu() {
+  Registry::Add<EnemyAI_青蝠, EnemyAI_青蝠_飞机>();
+  // The bat's flight is the puppet's, by the height that its states set.
+  Registry::AddClips<EnemyAI_青蝠>(PartsAnimator,
+                                   {"受击", "死亡前跳跃", "倒地", "飞_低", "攻击_1", "攻击_2"});
+  Registry::AddClips<EnemyAI_青蝠_飞机>(PartsAnimator, {"飞_低_悬浮", "远程攻击", "受击", "倒地"});
+}
 
 }  // namespace piying

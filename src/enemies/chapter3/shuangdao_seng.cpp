@@ -2,6 +2,7 @@
 // stood level with him last time, one sabre thrown out spinning to come back to his hand.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -61,6 +62,10 @@ class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterShuangdaoSeng() { Registry::Add<EnemyAI_双刀僧>(); }
+void RegisterShuangdaoSeng() {
+  Registry::Add<EnemyAI_双刀僧>();
+  Registry::AddClips<EnemyAI_双刀僧>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_双刀僧>(PartsAnimator, {"攻击_1", "攻击_2"});
+}
 
 }  // namespace piying

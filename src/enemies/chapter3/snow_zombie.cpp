@@ -1,6 +1,7 @@
 #include "enemies/chapter3/snow_zombie.h"
 
 #include "enemy/attack_state.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/extensions.h"
@@ -189,6 +190,10 @@ void EnemyAI_雪僵尸::BeAttack(AttackInfo& attackInfo) {
   }
 }
 
-void RegisterSnowZombie() { Registry::Add<EnemyAI_雪僵尸>(); }
+void RegisterSnowZombie() {
+  Registry::Add<EnemyAI_雪僵尸>();
+  Registry::AddClips<EnemyAI_雪僵尸>(PartsAnimator,
+                                     {"站立", "移动", "受击", "攻击_1", "攻击_2", "攻击_3"});
+}
 
 }  // namespace piying

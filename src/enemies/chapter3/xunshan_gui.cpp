@@ -3,6 +3,7 @@
 // level with him last time.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 
 namespace piying {
@@ -75,6 +76,10 @@ class EnemyAI_巡山鬼 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterXunshanGui() { Registry::Add<EnemyAI_巡山鬼>(); }
+void RegisterXunshanGui() {
+  Registry::Add<EnemyAI_巡山鬼>();
+  Registry::AddClips<EnemyAI_巡山鬼>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_巡山鬼>(PartsAnimator, {"攻击_1", "攻击_2", "攻击_3"});
+}
 
 }  // namespace piying

@@ -5,6 +5,7 @@
 
 #include "enemy/attack_state.h"
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/scene/delay.h"
@@ -535,6 +536,15 @@ void EnemyAI_寅虎::OnFrame() {
 void RegisterYinhu() {
   Registry::Add<EnemyAI_寅虎>();
   Registry::Add<Enemy_寅虎下劈特效>();
+  // He holds his ground rather than walk.
+  Registry::AddClips<EnemyAI_寅虎>(
+      PartsAnimator,
+      {"站立", "受击", "倒地", "攻击_振刀", "攻击_下劈", "攻击_横砍", "冲刺", "攻击_旋风劈_1",
+       "攻击_旋风劈_2", "咆哮", "攻击前摇", "攻击_跳劈", "攻击_逆回旋", "攻击_铁山靠",
+       "攻击_袈裟斩_1", "攻击_袈裟斩_2", "攻击_红刀_蓄力下劈"});
+  // Out of hiding.
+  Registry::AddClips<EnemyAI_寅虎>(PartsAnimator, {"攻击_影_下劈_影", "攻击_影_转_影",
+                                                   "攻击_影_转_转", "攻击_影_蓄力", "攻击_叶影"});
 }
 
 }  // namespace piying

@@ -2,6 +2,7 @@
 // each, and a leap that comes down on the spade when the hero is out of reach.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -62,6 +63,10 @@ class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterZhiyingSeng() { Registry::Add<EnemyAI_支应僧>(); }
+void RegisterZhiyingSeng() {
+  Registry::Add<EnemyAI_支应僧>();
+  Registry::AddClips<EnemyAI_支应僧>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_支应僧>(PartsAnimator, {"攻击_1", "攻击_2"});
+}
 
 }  // namespace piying
