@@ -234,15 +234,16 @@ std::string Whereabouts() {
 // What an episode got up to, to show that the noise plays.
 struct Tally {
   int frames = 0, playing = 0, title = 0, paused = 0, talking = 0, calms = 0, deaths = 0;
+  int homecomings = 0, blurs = 0, unplugs = 0;
   std::set<int> maps;
 
   std::string Text() const {
     const auto share = [&](int part) { return frames ? 100 * part / frames : 0; };
     return Format(
-        "{:.1f} min: {}% in play, {}% title, {}% paused, {}% talking; {} deaths, {} "
-        "calms, {} maps",
+        "{:.1f} min: {}% in play, {}% title, {}% paused, {}% talking; {} deaths, {} returns "
+        "to the title, {} lost focus, {} pads unplugged, {} calms, {} maps",
         frames / double(kFramesPerMinute), share(playing), share(title), share(paused),
-        share(talking), deaths, calms, maps.size());
+        share(talking), deaths, homecomings, blurs, unplugs, calms, maps.size());
   }
 };
 
@@ -315,6 +316,8 @@ class Fuzzer {
     ++tally_.frames;
     tally_.playing += settled_ && screen_ == 游戏主界面 && hero_ && hero_->_能否操作();
     tally_.title += screen_ == 默认主页;
+    tally_.homecomings += screen_ == 默认主页 && lastScreen_ && lastScreen_ != screen_;
+    if (screen_) lastScreen_ = screen_;
     tally_.paused += screen_ == 游戏暂停界面;
     tally_.talking += screen_ == 对话界面;
     const bool dead = hero_ && hero_->F_玩家已经死亡();
@@ -432,6 +435,7 @@ class Fuzzer {
         if (focused_) {
           engine_.Post(FocusEvent{false});
           focused_ = false;
+          ++tally_.blurs;
           unfocusedLeft_ = choose_.Int(1, 400);
         }
         break;
@@ -441,6 +445,7 @@ class Fuzzer {
           hands_.Commit(engine_);
           engine_.Post(GamepadLostEvent{0});
           pad_ = false;
+          ++tally_.unplugs;
           unpluggedLeft_ = choose_.Int(1, 600);
         }
         break;
@@ -683,6 +688,7 @@ class Fuzzer {
   int frames_, frame_ = 0;
   double minuteAtStart_;
   Tally& tally_;
+  std::optional<Enum_UIState> lastScreen_;
   std::optional<int> trip_;
   bool dead_ = false;
 
