@@ -67,13 +67,13 @@ class UI_MainMenu_教学 final : public UIBase {
  public:
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
+  void Close();
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void ToggleContent();
-  void Close();
 
   static inline Global<int> _没有点击过教学{1};
 

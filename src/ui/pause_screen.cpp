@@ -3,6 +3,7 @@
 #include "engine/services/publisher.h"
 #include "game/audio_manager.h"
 #include "game/data_manager.h"
+#include "ui/main_menu.h"
 #include "ui/overlay.h"
 #include "ui/ui_manager.h"
 
@@ -88,6 +89,12 @@ void UI_InGame_Pause::OnStart() {
 void UI_InGame_Pause::F_显示当前存档时间(float time) {
   _Text_游戏时长->text = "当前存档游玩时间\n" + MinutesAndSeconds(time);
   _Text_游戏周目->text = CycleCaption();
+}
+
+void UI_InGame_Pause::CloseHelp() {
+  if (const Ref<UI_MainMenu_教学> help =
+          object().GetInChildren<UI_MainMenu_教学>(Search::Everything))
+    help->Close();
 }
 
 }  // namespace piying

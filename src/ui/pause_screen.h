@@ -37,6 +37,8 @@ class UI_InGame_Pause final : public UIBase {
  public:
   void Describe(Fields& f) override;
   void F_显示当前存档时间(float time);
+  // The help on the controls folds away with the screen, so that the next pause opens on the bag.
+  void CloseHelp();
 
   Ref<Button> _Btn_继续游戏;
   Ref<InGame_Pause_物品栏> _InGame_Pause_物品栏;

@@ -101,6 +101,7 @@ void UIState_游戏暂停界面::OnExit() {
   _CanOk = false;
   Clock::SetTimeScale(1);
   _Data->_Mono()->Hud().ShowProgress(false);
+  _Data->_UI_InGame()->_InGame_Pause->CloseHelp();
 
   Log::Error("_Data._Exit结束>>{0}", _Data->_Exit结束);
   if (_Data->_Exit结束) {

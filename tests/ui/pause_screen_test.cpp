@@ -34,6 +34,22 @@ TEST_F(PauseScreen, ShowsTheTimeAndOnlyWhatTheHeroCarries) {
   EXPECT_FALSE(Part("Inventory/Empty").Active());
 }
 
+TEST_F(PauseScreen, TheHelpLeftOpenIsFoldedAwayForTheNextPause) {
+  const auto helpShown = [] { return Part("Help/Sheet").Get<CanvasGroup>()->alpha; };
+  Open();
+  Tap("keyboard/down");
+  Tap("keyboard/enter");
+  RunFor(0.5f);
+  ASSERT_EQ(helpShown(), 1);
+
+  Tap("keyboard/escape");
+  WaitForPlay();
+  Open();
+  RunFor(0.5f);
+  EXPECT_EQ(helpShown(), 0);
+  EXPECT_EQ(Interface::Selected().Get(), &Part("Menu/Resume"));
+}
+
 TEST_F(PauseScreen, ResumeDoesNothingDuringTheFadeHome) {
   Open();
   Tap("gamepad/dpad/down");
