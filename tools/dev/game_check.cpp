@@ -98,7 +98,7 @@ class GameCheck {
     for (const std::string& path : Resources::List("templates", ".json")) {
       place_ = path;
       if (Resources::Document(path).Find("abstract")) continue;
-      const auto tree = LoadTree(path);
+      const auto& tree = templates_.emplace_back(LoadTree(path));
       CheckFighters(*tree);
       CheckClips(*tree);
     }
@@ -487,6 +487,9 @@ class GameCheck {
   std::set<Enum_Enemy> namedEnemies_;
   std::set<Enum_对话> namedDialogues_;
   std::set<std::string> gathered_;  // templates
+  // Held, so that the clips which they show stay loaded while the maps are checked, and a map
+  // that lacks what its template lacks is not told of again.
+  std::vector<std::shared_ptr<Object>> templates_;
   std::set<std::tuple<const AnimationSet*, std::type_index, std::string>> missingStates_;
 };
 
