@@ -62,6 +62,9 @@ TEST_F(GameCheck, NamesEachKindOfMistake) {
        "there is no enemy 宝箱蟹"},
       {"templates/effects/ripple", "F_销毁", "F_Ani_Play_爆炸", "does not end by itself"},
       {"templates/effects/base", R"("C_特效": {},)", "", "outlives a map switch"},
+      // Only code plays it.
+      {"puppets/chapter4/chong_xiaowei", R"("攻击_二连")", R"("攻击_两连")",
+       R"(EnemyAI_虫校尉 on 虫校尉 plays "攻击_二连")"},
       // Only code names this clip.
       {"tables/audio", R"("key": "广智小曲")", R"("key": "小曲")", "没有BGM>>广智小曲"},
   };

@@ -1,6 +1,7 @@
 // 虫校尉, the insect officer with the hooked glaive: a quick chain of four lunges, or two, each
 // aimed afresh.
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -67,6 +68,10 @@ class EnemyAI_虫校尉 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterChongXiaowei() { Registry::Add<EnemyAI_虫校尉>(); }
+void RegisterChongXiaowei() {
+  Registry::Add<EnemyAI_虫校尉>();
+  Registry::AddClips<EnemyAI_虫校尉>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_虫校尉>(PartsAnimator, {"攻击_三连", "攻击_二连"});
+}
 
 }  // namespace piying

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
 
@@ -318,6 +319,13 @@ void EnemyState_蜘蛛二姐_攻击::F_生成一个毒液() {
                  Random::Range(毒液其他参数._伤害系数, 毒液其他参数._击退力度), kEnemyFaction);
 }
 
-void RegisterErjie() { Registry::Add<EnemyAI_蜘蛛二姐>(); }
+const std::vector<std::string> kErjieClips = {
+    "站立",      "受击",        "倒地",        "攻击_三连击", "攻击_前刺",  "攻击_下砸",
+    "攻击_吐毒", "攻击_跳砸_1", "攻击_跳砸_2", "攻击_六连击", "攻击_大风车"};
+
+void RegisterErjie() {
+  Registry::Add<EnemyAI_蜘蛛二姐>();
+  Registry::AddClips<EnemyAI_蜘蛛二姐>(PartsAnimator, kErjieClips);
+}
 
 }  // namespace piying

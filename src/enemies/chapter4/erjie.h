@@ -30,6 +30,9 @@ class EnemyAI_蜘蛛二姐 : public EnemyAI_Boss {
 };
 
 // Stands where she is, turned to the hero, for a drawn number of steps; then attacks.
+// What her states play; 紫蛛儿 plays them too. She waits for the hero rather than walk.
+extern const std::vector<std::string> kErjieClips;
+
 class EnemyState_蜘蛛二姐_追击 : public EnemyState_Boss_追击 {
  public:
   void OnEnter() override;

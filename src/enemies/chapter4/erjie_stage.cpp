@@ -2,6 +2,7 @@
 // time the hero comes she has her say, casts, and is gone in smoke as the spider takes her place.
 // Once the meeting has been heard, the spider herself waits, and comes at once.
 #include "engine/animation/animator.h"
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "framework/timers.h"
 #include "game/layers.h"
@@ -96,6 +97,10 @@ class Enemy_蜘蛛二姐_生成器 final : public Component, public IBoss生成�
 
 }  // namespace
 
-void RegisterErjieStage() { Registry::Add<Enemy_蜘蛛二姐_生成器>(); }
+void RegisterErjieStage() {
+  Registry::Add<Enemy_蜘蛛二姐_生成器>();
+  Registry::AddClips<Enemy_蜘蛛二姐_生成器>(&Enemy_蜘蛛二姐_生成器::_Ani_人形二姐,
+                                            {"站立", "施法"});
+}
 
 }  // namespace piying

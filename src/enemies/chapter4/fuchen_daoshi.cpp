@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -110,6 +111,10 @@ void EnemyAI_拂尘道士::Init() {
   AddState<EnemyState_狼剑客_死亡>(死亡);
 }
 
-void RegisterFuchenDaoshi() { Registry::Add<EnemyAI_拂尘道士>(); }
+void RegisterFuchenDaoshi() {
+  Registry::Add<EnemyAI_拂尘道士>();
+  Registry::AddClips<EnemyAI_拂尘道士>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_拂尘道士>(PartsAnimator, {"攻击_扫", "攻击_戳", "攻击_气功"});
+}
 
 }  // namespace piying

@@ -3,6 +3,7 @@
 
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -195,6 +196,11 @@ void EnemyAI_蜢虫精::Init() {
   AddState<EnemyState_狼剑客_死亡>(死亡);
 }
 
-void RegisterMengchongJing() { Registry::Add<EnemyAI_蜢虫精>(); }
+void RegisterMengchongJing() {
+  Registry::Add<EnemyAI_蜢虫精>();
+  Registry::AddClips<EnemyAI_蜢虫精>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_蜢虫精>(PartsAnimator, {"站立_茧", "攻击_破茧二连", "攻击_二连",
+                                                     "攻击_突刺", "攻击_跳砸", "攻击_手里剑"});
+}
 
 }  // namespace piying

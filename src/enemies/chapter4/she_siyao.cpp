@@ -2,6 +2,7 @@
 // otherwise throws three bottles of venom that spread into pools where they burst.
 #include "enemies/chapter2/close_chase.h"
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "framework/extensions.h"
@@ -108,6 +109,10 @@ void EnemyAI_蛇司药::Init() {
   AddState<EnemyState_狼剑客_死亡>(死亡);
 }
 
-void RegisterSheSiyao() { Registry::Add<EnemyAI_蛇司药>(); }
+void RegisterSheSiyao() {
+  Registry::Add<EnemyAI_蛇司药>();
+  Registry::AddClips<EnemyAI_蛇司药>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_蛇司药>(PartsAnimator, {"攻击_磕头_1", "攻击_磕头_2", "攻击_毒"});
+}
 
 }  // namespace piying

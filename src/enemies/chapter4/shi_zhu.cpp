@@ -2,6 +2,7 @@
 // scuttles about him in quick dashes to random spots close by. It has no blow of its own; its
 // body hurts whenever its clips keep the hitbox on.
 #include "enemy/swordsman.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -74,6 +75,11 @@ void EnemyAI_石蛛::Init() {
   AddState<EnemyState_狼剑客_死亡>(死亡);
 }
 
-void RegisterShiZhu() { Registry::Add<EnemyAI_石蛛>(); }
+void RegisterShiZhu() {
+  Registry::Add<EnemyAI_石蛛>();
+  // It has no attack of its own.
+  Registry::AddClips<EnemyAI_石蛛>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_石蛛>(PartsAnimator, {"站立_石头"});
+}
 
 }  // namespace piying

@@ -3,6 +3,7 @@
 #include "enemies/chapter4/xiao_huanglong.h"
 
 #include "enemy/boss_states.h"
+#include "engine/animation/played.h"
 #include "engine/drawing/trail.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
@@ -366,6 +367,19 @@ Routine EnemyState_小黄龙_攻击::Cor_黄龙钻_起手() {
   _Mono_小黄龙().F_拖尾(false);
 }
 
-void RegisterXiaoHuanglong() { Registry::Add<EnemyAI_小黄龙>(); }
+void RegisterXiaoHuanglong() {
+  Registry::Add<EnemyAI_小黄龙>();
+  Registry::AddClips<EnemyAI_小黄龙>(
+      PartsAnimator,
+      {"站立", "移动", "受击", "倒地", "攻击_单手突刺_步进二连_转身后摆", "攻击_横扫二连_反身低扫",
+       "攻击_正手_反手横扫_上挑", "攻击_单手旋风斩_二连", "攻击_柄击", "攻击_黄龙钻"});
+  Registry::AddClips<EnemyAI_小黄龙>(
+      PartsAnimator, {"攻击_地面龙车", "攻击_地面龙车_接_反手横扫", "攻击_地面龙车_接_双手旋风斩"});
+  // The four parts of his long aerial move.
+  Registry::AddClips<EnemyAI_小黄龙>(
+      PartsAnimator,
+      {"攻击_插刀磁暴_空中龙车_四连_1_起手", "攻击_插刀磁暴_空中龙车_四连_2_冲刺后升空",
+       "攻击_插刀磁暴_空中龙车_四连_3_空中冲刺", "攻击_插刀磁暴_空中龙车_四连_4_结束拍地"});
+}
 
 }  // namespace piying

@@ -1,6 +1,7 @@
 // 执杖道士, the Taoist with the iron-shod staff: three lunging blows that re-aim before each, or
 // a rising thrust that comes down on the hero's head.
 #include "enemies/chapter3/monk_attack.h"
+#include "engine/animation/played.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
 #include "game/audio_manager.h"
@@ -66,6 +67,10 @@ class EnemyAI_执杖道士 final : public EnemyAI_狼剑客 {
   }
 };
 
-void RegisterZhizhangDaoshi() { Registry::Add<EnemyAI_执杖道士>(); }
+void RegisterZhizhangDaoshi() {
+  Registry::Add<EnemyAI_执杖道士>();
+  Registry::AddClips<EnemyAI_执杖道士>(PartsAnimator, kSwordsmanClips);
+  Registry::AddClips<EnemyAI_执杖道士>(PartsAnimator, {"攻击_三连", "攻击_顶砸"});
+}
 
 }  // namespace piying

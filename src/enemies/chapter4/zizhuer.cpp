@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/played.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/mentions.h"
 #include "engine/scene/operations.h"
@@ -348,6 +349,12 @@ void RegisterZizhuer() {
   Registry::AddMentions<EnemyAI_紫蛛儿>(kVictoryDialogue);
   Registry::Add<EnemyAI_紫蛛儿_眼睛>();
   Registry::Add<Enemy_紫蛛儿_生成器>();
+  Registry::AddClips<EnemyAI_紫蛛儿>(PartsAnimator, kErjieClips);
+  Registry::AddClips<EnemyAI_紫蛛儿>(
+      PartsAnimator, {"攻击_转身尾击", "攻击_转身尾击_吐丝", "攻击_埋头倒立毒爆", "攻击_致盲"});
+  Registry::AddClips<EnemyAI_紫蛛儿_眼睛>(&EnemyAI_紫蛛儿_眼睛::_Ani, {"启动", "关闭", "强制关闭"});
+  Registry::AddClips<Enemy_紫蛛儿_生成器>(&Enemy_紫蛛儿_生成器::_Ani_人形,
+                                          {"站立", "从天而降", "施法"});
 }
 
 }  // namespace piying
