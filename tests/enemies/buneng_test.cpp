@@ -20,8 +20,7 @@ class Buneng : public ArenaTest {
   void Meet(PlayerItemDataInfo save = {}, Vec2 at = {4, 0}) {
     save._Player_BuffInfo_永久._生命值 = 100000;
     EnterArena(std::move(save));
-    boss = SpawnEnemy<EnemyAI_不能>("chapter3/buneng", at);
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_不能>("chapter3/buneng", at);
     Step(2);  // for his sight to find the hero
   }
 

@@ -9,8 +9,7 @@ class BurdenBeetle : public ArenaTest {
   void Meet(PlayerItemDataInfo save = {}, Vec2 at = {10, 0}) {
     save._Player_BuffInfo_永久._生命值 = 100000;
     EnterArena(std::move(save));
-    beetle = SpawnEnemy<EnemyAI_Boss>("chapter2/burden_beetle", at);
-    beetle->_开启Boss死亡UI = false;
+    beetle = SpawnBoss("chapter2/burden_beetle", at);
   }
 
   float Health() const { return beetle->_Data()._Curr生命; }

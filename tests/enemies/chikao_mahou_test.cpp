@@ -17,8 +17,7 @@ class ChikaoMahou : public ArenaTest {
  protected:
   void Enter(const std::string& fight, Vec2 at = {4, 0}) {
     EnterArena(Sturdy(100000));
-    boss = SpawnEnemy<EnemyAI_赤尻马猴>("chapter3/" + fight, at);
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_赤尻马猴>("chapter3/" + fight, at);
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }

@@ -141,8 +141,7 @@ class Erjie : public ArenaTest {
  protected:
   Erjie() {
     EnterArena(Sturdy(100000));
-    boss = SpawnEnemy<EnemyAI_蜘蛛二姐>("chapter4/erjie", {4, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_蜘蛛二姐>("chapter4/erjie", {4, 0});
     Step(2);
   }
 

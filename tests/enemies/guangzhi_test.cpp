@@ -12,8 +12,7 @@ class Guangzhi : public ArenaTest {
  protected:
   Guangzhi() {
     EnterArena(Sturdy());
-    boss = SpawnEnemy<EnemyAI_Boss>("chapter1/guangzhi", {8, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss("chapter1/guangzhi", {8, 0});
   }
 
   Ref<EnemyAI_Boss> boss;

@@ -20,8 +20,7 @@ class Huangmei : public ArenaTest {
 
   // "chapter3/huangmei": the first fight; "chapter3/huangmei_2": his second-fight shapes.
   void Enter(const std::string& name = "chapter3/huangmei", Vec2 at = {4, 0}) {
-    boss = SpawnEnemy<EnemyAI_黄眉>(name, at);
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_黄眉>(name, at);
     Step(2);
   }
 

@@ -17,8 +17,7 @@ class KangjinLong : public ArenaTest {
  protected:
   KangjinLong() {
     EnterArena(Sturdy(100000));
-    boss = SpawnEnemy<EnemyAI_亢金龙>("chapter3/kangjin_long", {6, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_亢金龙>("chapter3/kangjin_long", {6, 0});
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }

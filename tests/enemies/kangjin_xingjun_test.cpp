@@ -16,8 +16,7 @@ class KangjinXingjun : public ArenaTest {
  protected:
   void Enter(Vec2 at = {4, 0}) {
     EnterArena(Sturdy());
-    boss = SpawnEnemy<EnemyAI_亢金星君>("chapter3/kangjin_xingjun", at);
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_亢金星君>("chapter3/kangjin_xingjun", at);
     Step(2);
   }
 

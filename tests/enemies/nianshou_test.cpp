@@ -18,8 +18,7 @@ class Nianshou : public ArenaTest {
   Nianshou() {
     EnterArena(Sturdy());
     music = Music();
-    boss = SpawnEnemy<EnemyAI_年兽>("chapter3/nianshou", {6, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_年兽>("chapter3/nianshou", {6, 0});
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }

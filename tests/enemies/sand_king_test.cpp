@@ -8,8 +8,7 @@ namespace {
 class SandKing : public SandArena {
  protected:
   SandKing() : SandArena({{-6, -3}, {6, -3}}) {
-    king = SpawnEnemy<EnemyAI_沙国王>("chapter2/sand_king", {0, -2});
-    king->_开启Boss死亡UI = false;
+    king = SpawnBoss<EnemyAI_沙国王>("chapter2/sand_king", {0, -2});
   }
 
   // Until it has hopped onto a pillar and stands there.

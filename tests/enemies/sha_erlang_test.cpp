@@ -10,8 +10,7 @@ namespace {
 class ShaErlang : public SandArena {
  protected:
   ShaErlang() : SandArena({}) {
-    boss = SpawnEnemy<EnemyAI_Boss>("chapter2/sha_erlang", {6, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss("chapter2/sha_erlang", {6, 0});
     for (const auto& other : WorldRoot().GetAllInChildren<EnemyAI_沙国王>()) king = other;
   }
 

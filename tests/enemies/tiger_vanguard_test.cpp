@@ -13,8 +13,7 @@ class TigerVanguard : public ArenaTest {
  protected:
   TigerVanguard() {
     EnterArena(Sturdy());
-    boss = SpawnEnemy<EnemyAI_Boss>("chapter2/tiger_vanguard", {3, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss("chapter2/tiger_vanguard", {3, 0});
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }

@@ -15,8 +15,7 @@ class XiaoHuanglong : public ArenaTest {
  protected:
   XiaoHuanglong() {
     EnterArena(Sturdy(100000));
-    boss = SpawnEnemy<EnemyAI_小黄龙>("chapter4/xiao_huanglong", {10, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_小黄龙>("chapter4/xiao_huanglong", {10, 0});
     Step(2);  // for his sight to find the hero
   }
 

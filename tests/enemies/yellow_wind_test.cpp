@@ -21,8 +21,7 @@ class YellowWind : public ArenaTest {
     PlayerItemDataInfo sturdy = Sturdy();
     if (beetleBeaten) sturdy._List_Boss已击败.push_back(kBeetle);
     EnterArena(sturdy);
-    boss = SpawnEnemy<EnemyAI_Boss>("chapter2/yellow_wind", {3, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss("chapter2/yellow_wind", {3, 0});
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }

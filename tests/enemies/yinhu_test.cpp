@@ -18,8 +18,7 @@ class Yinhu : public ArenaTest {
  protected:
   Yinhu() {
     EnterArena(Sturdy());
-    boss = SpawnEnemy<EnemyAI_寅虎>("chapter3/yinhu", {4, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_寅虎>("chapter3/yinhu", {4, 0});
     // Little enough that no kill here levels the hero up.
     boss->_Data()._击杀经验值 = 1;
   }
@@ -70,8 +69,7 @@ TEST_F(Yinhu, NoBlowLeavesHimBelow99AndHeFallsAt100) {
   };
   for (const Case& c : {Case{60, 99, true}, Case{49.5f, 100.5f, false}, Case{50, 100, true}}) {
     SCOPED_TRACE(c.damage);
-    boss = SpawnEnemy<EnemyAI_寅虎>("chapter3/yinhu", {4, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_寅虎>("chapter3/yinhu", {4, 0});
     boss->_Data()._击杀经验值 = 1;
     boss->ChangeState(站立);
     boss->_Data()._Curr生命 = 150;

@@ -222,8 +222,7 @@ class Zizhuer : public ArenaTest {
       if (args._特殊场景 == EventArgs_特殊场景::Type_EventArgs_特殊场景::紫蛛儿)
         scenes.push_back(args._是进入);
     });
-    boss = SpawnEnemy<EnemyAI_紫蛛儿>("chapter4/zizhuer", {4, 0});
-    boss->_开启Boss死亡UI = false;
+    boss = SpawnBoss<EnemyAI_紫蛛儿>("chapter4/zizhuer", {4, 0});
     boss->_Data()._击杀经验值 = 1;
     eyes = FindInWorld<EnemyAI_紫蛛儿_眼睛>();
   }

@@ -26,6 +26,13 @@ class ArenaTest : public GameTest {
     Ref<IEnemy>(enemy)->F_显示();
     return enemy;
   }
+  // A boss, shown as its map shows it, whose fall raises no victory banner.
+  template <class T = EnemyAI_Boss>
+  Ref<T> SpawnBoss(const std::string& name, Vec2 position) {
+    const Ref<T> boss = SpawnEnemy<T>(name, position);
+    boss->_开启Boss死亡UI = false;
+    return boss;
+  }
 
   // A blow from where the hero stands.
   static void Hit(IBeAttack& target, float damage, float stagger = 0);
