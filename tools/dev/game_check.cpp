@@ -98,15 +98,15 @@ class GameCheck {
     for (const std::string& path : Resources::List("templates", ".json")) {
       place_ = path;
       if (Resources::Document(path).Find("abstract")) continue;
-      const auto& tree = templates_.emplace_back(LoadTree(path));
+      const auto tree = LoadTree(path);
       CheckFighters(*tree);
-      CheckClips(*tree);
+      CheckClips(*tree, true);
     }
     LoadMaps();
     for (auto& [id, map] : maps_) {
       place_ = Format("map {}", id);
       CheckFighters(*map.tree);
-      CheckClips(*map.tree);
+      CheckClips(*map.tree, false);
       CheckWays(map);
       CheckArrivals(map);
       CheckPickups(*map.tree);
@@ -189,9 +189,10 @@ class GameCheck {
              enemy->object().Path());
   }
 
-  // Every state that the code of a component plays is on the animator that it plays it on. A
-  // template that lacks one is told of once, not again in each map that it stands in.
-  void CheckClips(const Object& tree) {
+  // Every state that the code of a component plays is on the animator that it plays it on. What
+  // a template lacks is told of once for the template, and not again for the maps it stands in.
+  void CheckClips(const Object& tree, bool isTemplate) {
+    std::set<Missing> told;
     for (const auto& component : All<Component>(tree)) {
       const Component& kind = *component;
       for (const auto& [animatorOf, states] : Registry::PlayedBy(typeid(kind))) {
@@ -199,9 +200,14 @@ class GameCheck {
         if (!Expect(bool(animator), "{} on {} has no animator for the states that it plays",
                     TypeName(typeid(kind)), kind.object().Path()))
           continue;
+        std::string clips;
+        for (const auto& clip : animator->ClipLengths()) clips += clip.name + '\n';
         for (const std::string& state : states) {
-          if (animator->HasState(state) ||
-              !missingStates_.emplace(&animator->Animations(), typeid(kind), state).second)
+          if (animator->HasState(state)) continue;
+          const Missing missing{typeid(kind), state, clips};
+          if (isTemplate) missingInTemplates_.insert(missing);
+          if ((!isTemplate && missingInTemplates_.contains(missing)) ||
+              !told.insert(missing).second)
             continue;
           Expect(false, "{} on {} plays \"{}\", which the animator on {} lacks",
                  TypeName(typeid(kind)), kind.object().Path(), state, animator->object().Path());
@@ -487,10 +493,9 @@ class GameCheck {
   std::set<Enum_Enemy> namedEnemies_;
   std::set<Enum_对话> namedDialogues_;
   std::set<std::string> gathered_;  // templates
-  // Held, so that the clips which they show stay loaded while the maps are checked, and a map
-  // that lacks what its template lacks is not told of again.
-  std::vector<std::shared_ptr<Object>> templates_;
-  std::set<std::tuple<const AnimationSet*, std::type_index, std::string>> missingStates_;
+  // A state that a component plays, and the clips of the animator that lacks it.
+  using Missing = std::tuple<std::type_index, std::string, std::string>;
+  std::set<Missing> missingInTemplates_;
 };
 
 // The effects that some field names, as against those that are built into a figure.
