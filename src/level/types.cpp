@@ -1,5 +1,7 @@
 #include "game/types.h"
 
+#include "enemy/enemy_parts.h"
+#include "engine/animation/played.h"
 #include "engine/scene/mentions.h"
 #include "engine/scene/registry.h"
 #include "level/ally.h"
@@ -57,6 +59,22 @@ void RegisterLevelTypes() {
                                        C_对话_猪员外::kGivenTheStone);
   Registry::AddMentions<C_金铙>(static_cast<Enum_对话>(C_金铙::_对话类型_死亡));
   Registry::AddMentions<C_爆竹>(C_爆竹::kRow);
+  // The states that their code plays. 金铙 also stands the hero still, on his own animator.
+  Registry::AddClips<C_宝箱>(Registry::OwnAnimator, {"空降"});
+  Registry::AddClips<C_宝箱_新春>(Registry::OwnAnimator, {"空降"});
+  Registry::AddClips<Enemy_罐子1>(Registry::OwnAnimator, {"破碎"});
+  Registry::AddClips<C_爆竹>(&C_爆竹::_Ani, {"空降", "丢出"});
+  Registry::AddClips<C_烟花>(&C_烟花::_Ani, {"停止", "烟花", "亮闪闪"});
+  Registry::AddClips<C_出租云>(&C_出租云::_Ani, {"降落"});
+  Registry::AddClips<C_传送区域_筋斗云_Boss>(&C_传送区域_筋斗云_Boss::_Ani_筋斗云, {"降落"});
+  Registry::AddClips<C_金铙>(&C_金铙::_Ani, {"金铙_挂起", "金铙_降落", "金铙_已落地"});
+  Registry::AddClips<C_平台_弹跳平台>(&C_平台_弹跳平台::_Ani_弹跳平台, {"弹跳平台_弹"});
+  Registry::AddClips<NPCAI_猪八戒>(&NPCAI_猪八戒::_Ani,
+                                   {"站立", "移动", "横扫钉耙", "拍头钉耙", "受击", "飞升"});
+  const std::vector<std::string> clone = {"站立",    "跑步", "轻攻击1",    "轻攻击2",
+                                          "轻攻击3", "受击", "死亡前跳跃", "倒地"};
+  Registry::AddClips<EnemyAI_猴子猴孙>(PartsAnimator, clone);
+  Registry::AddClips<EnemyAI_猴子猴孙_聚形散气>(PartsAnimator, clone);
   Registry::Add<C_是Tobble就下地狱100层, C_是Tobble就下地狱100层_墙壁, C_是Tobble就下地狱100层_背景,
                 C_是Tobble就下地狱100层_死亡区域, C_是Tobble就下地狱100层_死亡区域_上,
                 C_是Tobble就下地狱100层_死亡区域_下, C_是Tobble就下地狱100层_底部,
