@@ -420,11 +420,20 @@ class Fuzzer {
       focused_ = true;
     }
     if (!pad_ && --unpluggedLeft_ <= 0) pad_ = true;  // the same pad, or another, comes back
+    std::erase_if(later_, [&](const Later& press) {
+      if (press.frame > frame_) return false;
+      if (press.control) {
+        if (pad_) hands_.Tap(*press.control);
+      } else {
+        TouchAt(press.at);
+      }
+      return true;
+    });
 
     const bool badMoment = !settled_ || screen_ == Enum_UIState::对话界面 ||
                            (hero_ && (hero_->F_玩家已经死亡() || !hero_->_能否操作()));
     if (!choose_.OneIn(badMoment ? 240 : 2400)) return;
-    switch (choose_.Int(0, 6)) {
+    switch (choose_.Int(0, 8)) {
       case 0:
         if (pad_) hands_.Tap("start");
         break;
@@ -458,6 +467,19 @@ class Fuzzer {
         if (home && home->Active()) TouchAt(Centre(*home));
         break;
       }
+      case 6:
+        // A pause, and home from it before it has settled.
+        if (pad_) hands_.Tap("start");
+        later_.push_back({frame_ + choose_.Int(1, 40), "select", {}});
+        break;
+      case 7:
+        // The same button twice, as an impatient finger does.
+        if (const auto buttons = Touchable(); !buttons.empty()) {
+          const Vec2 at = Centre(choose_.Pick(buttons)->object());
+          TouchAt(at);
+          later_.push_back({frame_ + choose_.Int(1, 10), std::nullopt, at});
+        }
+        break;
       default:
         Press(Format("keyboard/{}", choose_.Pick(kKeys)));
     }
@@ -594,6 +616,7 @@ class Fuzzer {
     if (!focused_) engine_.Post(FocusEvent{true});
     focused_ = pad_ = true;
     chordLeft_ = heldLeft_ = 0;
+    later_.clear();
   }
 
   void TouchAt(Vec2 at) {
@@ -695,6 +718,13 @@ class Fuzzer {
   Hands hands_;
   Fighter fighter_{hands_};
   std::map<std::string, int> keys_;  // held, to the frame they are let go in
+  // Taps of the pad, or touches, to come at a frame.
+  struct Later {
+    int frame;
+    std::optional<std::string> control;
+    Vec2 at;
+  };
+  std::vector<Later> later_;
   std::optional<int> finger_;
   Vec2 fingerAt_;
   bool focused_ = true, pad_ = true;
