@@ -2,7 +2,6 @@
 // along the road and off it, the spirit that 不能 leaves, and 八戒's word after the hero lands.
 #include "game/map_controller.h"
 #include "level/chest.h"
-#include "level/spirit_pickup.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
 #include "support/map_fixture.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int kTempleRoad = 307, kBuneng = 311;
 constexpr int kSpiritOfBuneng = 1010;
-constexpr const char* kInteract = "keyboard/e";
 
 class IceValleyMaps : public MapTest {
  protected:
@@ -119,26 +117,8 @@ TEST_F(IceValleyMaps, BunengLeavesHisSpiritWhereHeFellAndItCanBeAbsorbed) {
   Visit(kBuneng);
   const auto boss = Boss(Enum_Enemy::不能);
   ASSERT_TRUE(boss);
-  const auto spirit = map()->object().GetInChildren<C_精魄>(Search::Everything);
-  ASSERT_TRUE(spirit);
-  EXPECT_FALSE(spirit->object().Active()) << "not while he lives";
-
-  std::optional<Vec2> fell;
-  boss->F_监听Boss死亡(Handler<Vec2>{boss, [&](Vec2 at) { fell = at; }});
   boss->object().SetPosition({58, -5});
-  Kill(*boss);
-  ConfirmVictory();
-  ASSERT_TRUE(fell);
-  EXPECT_TRUE(spirit->object().Active());
-  EXPECT_EQ(spirit->object().Position(), *fell);
-  EXPECT_EQ(spirit->_解锁精魄ID, kSpiritOfBuneng);
-
-  PlaceHero(*fell);
-  Step(2);
-  Tap(kInteract);
-  Step();
-  EXPECT_TRUE(record()._Dict_精魄解锁状态.Contains(kSpiritOfBuneng) &&
-              record()._Dict_精魄解锁状态.At(kSpiritOfBuneng));
+  ExpectSpiritWhereBossFalls(*boss, kSpiritOfBuneng);
 }
 
 // Come down out of the sky at the road's closed end, the hero hears 八戒 before he reaches the

@@ -8,7 +8,6 @@
 #include "game/layers.h"
 #include "game/map_controller.h"
 #include "level/chest.h"
-#include "level/spirit_pickup.h"
 #include "level/teleport_zone.h"
 #include "player/player_controller.h"
 #include "support/map_fixture.h"
@@ -121,23 +120,8 @@ TEST_F(SandKingdomMaps, ShaErlangLeavesHisSpiritWhereHeFellAndItCanBeAbsorbed) {
   Visit(kSandKingdom);
   const auto son = Boss(Enum_Enemy::沙二郎);
   ASSERT_TRUE(son);
-  const auto spirit = map()->object().GetInChildren<C_精魄>(Search::Everything);
-  ASSERT_TRUE(spirit);
-  EXPECT_FALSE(spirit->object().Active()) << "not while he lives";
-
-  std::optional<Vec2> fell;
-  son->F_监听Boss死亡(Handler<Vec2>{son, [&](Vec2 at) { fell = at; }});
   son->object().SetPosition({84, -5});
-  Kill(*son);
-  ConfirmVictory();
-  ASSERT_TRUE(fell);
-  EXPECT_TRUE(spirit->object().Active());
-  EXPECT_EQ(spirit->object().Position(), *fell);
-  EXPECT_EQ(spirit->_解锁精魄ID, kSpiritOfShaErlang);
-
-  UseAt(*fell);
-  EXPECT_TRUE(record()._Dict_精魄解锁状态.Contains(kSpiritOfShaErlang) &&
-              record()._Dict_精魄解锁状态.At(kSpiritOfShaErlang));
+  ExpectSpiritWhereBossFalls(*son, kSpiritOfShaErlang);
 }
 
 TEST_F(SandKingdomMaps, StoneMothersWordComesBeforeHerAndHerChildrenLandOnlyOnReachableFloor) {

@@ -1,7 +1,10 @@
 #include "support/map_fixture.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "game/map_controller.h"
+#include "level/spirit_pickup.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -42,6 +45,28 @@ bool MapTest::WalkUntil(const char* key, const std::function<bool()>& done, floa
   const bool reached = RunUntil(done, seconds);
   Release(key);
   return reached;
+}
+
+void MapTest::ExpectSpiritWhereBossFalls(EnemyAI_Boss& boss, int spiritID) {
+  const auto spirit = map()->object().GetInChildren<C_精魄>(Search::Everything);
+  ASSERT_TRUE(spirit);
+  EXPECT_FALSE(spirit->object().Active()) << "not while the boss lives";
+
+  std::optional<Vec2> fell;
+  boss.F_监听Boss死亡(Handler<Vec2>{&boss, [&](Vec2 at) { fell = at; }});
+  Kill(boss);
+  ConfirmVictory();
+  ASSERT_TRUE(fell);
+  EXPECT_TRUE(spirit->object().Active());
+  EXPECT_EQ(spirit->object().Position(), *fell);
+  EXPECT_EQ(spirit->_解锁精魄ID, spiritID);
+
+  PlaceHero(*fell);
+  Step(2);
+  Tap("keyboard/e");
+  Step();
+  EXPECT_TRUE(record()._Dict_精魄解锁状态.Contains(spiritID) &&
+              record()._Dict_精魄解锁状态.At(spiritID));
 }
 
 }  // namespace piying

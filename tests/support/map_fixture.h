@@ -21,6 +21,9 @@ class MapTest : public ArenaTest {
   void ConfirmVictory();
   // Holds `key` until `done`, at most `seconds`.
   bool WalkUntil(const char* key, const std::function<bool()>& done, float seconds = 8);
+  // Kills `boss` where it stands. The map's spirit, hidden while the boss lives, must then lie
+  // where it fell, with the id `spirit`, and be the hero's once he stands on it and interacts.
+  void ExpectSpiritWhereBossFalls(EnemyAI_Boss& boss, int spirit);
 };
 
 }  // namespace piying
