@@ -127,6 +127,8 @@ TEST_F(GameCheck, NamesAStateThatTheCodeOfAComponentPlaysAndItsAnimatorLacks) {
   Registry::Add<Lamp>();
   Registry::AddClips<Lamp>(&Lamp::_Ani_火苗, {"亮", "灭"});
   Registry::AddClips<Lamp>(Registry::OwnAnimator, {"摇"});
+  // Played only where the lamp has a flame.
+  Registry::AddClips<Lamp>(&Lamp::_Ani_火苗, {"亮"}, kOptional);
 
   dev::CheckGame(*engine);
   const auto faults = TakeFaults();

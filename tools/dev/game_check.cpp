@@ -102,6 +102,11 @@ class GameCheck {
       CheckFighters(*tree);
       CheckClips(*tree, true);
     }
+    // The interface's pages, which only code brings up.
+    for (const std::string& path : Resources::List("UI", ".json")) {
+      place_ = path;
+      if (!Resources::Document(path).Find("abstract")) CheckClips(*LoadTree(path), true);
+    }
     LoadMaps();
     for (auto& [id, map] : maps_) {
       place_ = Format("map {}", id);
@@ -195,11 +200,13 @@ class GameCheck {
     std::set<Missing> told;
     for (const auto& component : All<Component>(tree)) {
       const Component& kind = *component;
-      for (const auto& [animatorOf, states] : Registry::PlayedBy(typeid(kind))) {
+      for (const auto& [animatorOf, states, need] : Registry::PlayedBy(typeid(kind))) {
         const Ref<Animator> animator = animatorOf(kind);
-        if (!Expect(bool(animator), "{} on {} has no animator for the states that it plays",
-                    TypeName(typeid(kind)), kind.object().Path()))
+        if (!animator) {
+          Expect(need == kOptional, "{} on {} has no animator for the states that it plays",
+                 TypeName(typeid(kind)), kind.object().Path());
           continue;
+        }
         std::string clips;
         for (const auto& clip : animator->ClipLengths()) clips += clip.name + '\n';
         for (const std::string& state : states) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/data/fields.h"
 
 namespace piying::Registry {
 
@@ -19,6 +20,8 @@ using AnimatorOf = std::function<Ref<Animator>(const Component&)>;
 struct PlayedStates {
   AnimatorOf animator;
   std::vector<std::string> states;
+  // Optional for code that plays them only where there is an animator.
+  Need need = kRequired;
 };
 
 void AddPlayed(const std::type_info& type, PlayedStates played);
@@ -30,17 +33,18 @@ Ref<Animator> OwnAnimator(const Component& component);
 
 // On the animator that a field of the component holds.
 template <class C>
-void AddClips(Ref<Animator> C::*field, std::vector<std::string> states) {
+void AddClips(Ref<Animator> C::*field, std::vector<std::string> states, Need need = kRequired) {
   AddPlayed(typeid(C), {[field](const Component& component) {
                           return dynamic_cast<const C&>(component).*field;
                         },
-                        std::move(states)});
+                        std::move(states), need});
 }
 
 // On the animator that a function finds.
 template <class C>
-void AddClips(Ref<Animator> (*find)(const Component&), std::vector<std::string> states) {
-  AddPlayed(typeid(C), {find, std::move(states)});
+void AddClips(Ref<Animator> (*find)(const Component&), std::vector<std::string> states,
+              Need need = kRequired) {
+  AddPlayed(typeid(C), {find, std::move(states), need});
 }
 
 }  // namespace piying::Registry
