@@ -42,6 +42,7 @@ class UI_Test_测试手柄PC布局切换 final : public Component {
   void ShowKeyboard();
   void ShowGamepad();
 
+  friend void RegisterInterfaceTypes();  // which declares what these play
   Ref<Animator> _Ani_精魄, _Ani_法术;
 };
 

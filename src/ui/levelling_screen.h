@@ -87,6 +87,7 @@ class UI_InGame_Main_修行 final : public UIBase {
   void OnLevel();
   void OnLevellingKey();
 
+  friend void RegisterInterfaceTypes();  // which declares what it plays
   Ref<Animator> _Ani_Player法术;
   Ref<Text> _Text_修行点数;
   Ref<Object> _GO_Btns, _GO_底图;

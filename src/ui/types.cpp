@@ -1,5 +1,6 @@
 #include "game/types.h"
 
+#include "engine/animation/played.h"
 #include "engine/scene/registry.h"
 #include "ui/ad_hooks.h"
 #include "ui/banners.h"
@@ -32,6 +33,20 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_InGame_Main_修行, My加点ItemInfo, My修行_精魄选择, MyUI修行精魄选择>();
   Registry::Add<AddBox_Btn, ShowAD_Btn, ShowAD_Panel, AddIconBtn, PanelManager, GameScene>();
   Registry::Add<ItemUI_出租云, UI_InGame_Player_法术, UI_InGame_歪瓜, UI_InGame_歪瓜_传送按钮>();
+  // The states that their code plays. The title's are played by the states of the interface.
+  Registry::AddClips<UI_MainMenu>(&UI_MainMenu::_Ani, {"默认", "进入主场景"});
+  Registry::AddClips<UI_MainMenu>(&UI_MainMenu::_Ani_Btn, {"默认"});
+  Registry::AddClips<UI_InGame_Main>(&UI_InGame_Main::_Ani_修行按钮,
+                                     {"修行按钮_浮动", "修行按钮_静止"});
+  Registry::AddClips<UI_InGame_Player_法术>(&UI_InGame_Player_法术::_Ani, {"默认"});
+  Registry::AddClips<My修行_精魄选择>(Registry::OwnAnimator, {"精魄选择_1", "精魄选择_2"});
+  // The spells unfold only on a touch screen, where there are any.
+  Registry::AddClips<UI_InGame_Main_修行>(&UI_InGame_Main_修行::_Ani_Player法术,
+                                          {"默认_展开", "默认"}, kOptional);
+  Registry::AddClips<UI_Test_测试手柄PC布局切换>(&UI_Test_测试手柄PC布局切换::_Ani_精魄,
+                                                 {"键盘布局_精魄", "手柄布局_精魄"});
+  Registry::AddClips<UI_Test_测试手柄PC布局切换>(&UI_Test_测试手柄PC布局切换::_Ani_法术,
+                                                 {"键盘布局_法术", "默认"});
 }
 
 }  // namespace piying
