@@ -65,7 +65,7 @@ void RegisterLevelTypes() {
   Registry::AddClips<Enemy_罐子1>(Registry::OwnAnimator, {"破碎"});
   Registry::AddClips<C_爆竹>(&C_爆竹::_Ani, {"空降", "丢出"});
   Registry::AddClips<C_烟花>(&C_烟花::_Ani, {"停止", "烟花", "亮闪闪"});
-  Registry::AddClips<C_出租云>(&C_出租云::_Ani, {"降落"});
+  Registry::AddClips<C_出租云>(&C_出租云::_Ani, {"降落", "起飞"});
   Registry::AddClips<C_传送区域_筋斗云_Boss>(&C_传送区域_筋斗云_Boss::_Ani_筋斗云, {"降落"});
   Registry::AddClips<C_金铙>(&C_金铙::_Ani, {"金铙_挂起", "金铙_降落", "金铙_已落地"});
   Registry::AddClips<C_平台_弹跳平台>(&C_平台_弹跳平台::_Ani_弹跳平台, {"弹跳平台_弹"});
