@@ -53,10 +53,6 @@ class ErjieStage : public LevelTest {
     return false;
   }
   static std::string LadyClip() { return Lady().Get<Animator>()->State(); }
-  static bool ExitOpen() {
-    const auto zone = map()->_List_传送区域.at(0);
-    return !zone->_已上锁 || zone->_已上锁_解锁;
-  }
 };
 
 TEST_F(ErjieStage, FirstTimeTheLadySpeaksCastsAndTurnsIntoTheSpiderInSmoke) {

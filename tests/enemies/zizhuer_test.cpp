@@ -47,10 +47,6 @@ class ZizhuerStage : public LevelTest {
   static std::string LadyClip() { return stage()->_Ani_人形->State(); }
   static size_t Bosses() { return CountOf<StandInBoss>(); }
   static size_t Smoke() { return CountOf<C_特效>(); }
-  static bool ExitOpen() {
-    const auto zone = map()->_List_传送区域.at(0);
-    return !zone->_已上锁 || zone->_已上锁_解锁;
-  }
   // Into the trigger, on the way to her.
   void WalkIn() { StandAt({-4, -4}); }
 };

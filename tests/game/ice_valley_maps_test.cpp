@@ -15,13 +15,6 @@ constexpr int kSpiritOfBuneng = 1010;
 
 class IceValleyMaps : public MapTest {
  protected:
-  static Ref<C_宝箱> Chest(int id) {
-    for (const auto& chest : WorldRoot().GetAllInChildren<C_宝箱>(Search::Everything)) {
-      if (chest->_宝箱ID == id) return chest;
-    }
-    return {};
-  }
-
   // Walks right until a dialogue opens, and says which one.
   int WalkIntoDialogue() {
     Press("keyboard/d");

@@ -28,13 +28,6 @@ class SilkRidge : public MapTest {
     return save;
   }
 
-  static Ref<C_宝箱> Chest(int id) {
-    for (const auto& chest : WorldRoot().GetAllInChildren<C_宝箱>(Search::Everything)) {
-      if (chest->_宝箱ID == id) return chest;
-    }
-    return {};
-  }
-
   static Vec2 Arrival(int point) { return map()->_List_传送区域.at(point)->F_GetPlayerPos(); }
 };
 

@@ -58,10 +58,6 @@ class BossArena : public LevelTest {
   static Ref<C_宝箱> chest() { return FindInWorld<C_宝箱>(); }
   static Ref<C_传送区域_筋斗云_Boss> cloud() { return FindInWorld<C_传送区域_筋斗云_Boss>(); }
   static float LeftmostView() { return CameraController::Instance()->_CameraMinX; }
-  static bool ExitOpen() {
-    const auto zone = map()->_List_传送区域.at(0);
-    return !zone->_已上锁 || zone->_已上锁_解锁;
-  }
 };
 
 TEST_F(BossArena, ShutsTheHeroInUntilTheBossFalls) {

@@ -3,7 +3,9 @@
 
 #include "engine/physics/physics.h"
 #include "game/layers.h"
+#include "game/map_controller.h"
 #include "game/map_manager.h"
+#include "level/teleport_zone.h"
 #include "player/hit.h"
 #include "support/game_fixture.h"
 #include "ui/ui_manager.h"
@@ -33,6 +35,11 @@ class LevelTest : public GameTest {
     MapManager::Instance()->F_显示地图(root->Get<MapController>()->Init(kFirstMap), false);
   }
   static void Revisit() { MapManager::Instance()->F_显示地图(map(), false); }
+  // Whether the map's first way out lets the hero through.
+  static bool ExitOpen() {
+    const auto zone = map()->_List_传送区域.at(0);
+    return !zone->_已上锁 || zone->_已上锁_解锁;
+  }
 
   static Ref<Target> PlaceTarget(Vec2 position, int faction = kHeroFaction) {
     const auto object =

@@ -77,14 +77,6 @@ class GuangzhiForm : public ArenaTest, public Tracked {
     return MyDataManager::Instance()->_SOData_PlayerOther->_List_广智等级.at(index);
   }
 
-  // A swordsman who takes every blow and stays where he is.
-  Ref<EnemyAI_Base> Target(Vec2 at) {
-    const auto wolf = SpawnEnemy("chapter1/wolf_swordsman", at);
-    wolf->_Data()._Curr生命 = wolf->_Data()._MaxHP = 1e6f;
-    wolf->F_定身(100);
-    return wolf;
-  }
-
   // A staggering blow of `damage` from just to his right.
   static void Strike(float damage = 40, bool staggers = true) {
     AttackInfo blow(damage);
@@ -148,7 +140,7 @@ TEST_F(GuangzhiForm, HeTakesTheFormWithFullGaugesAndItsPowerDrainsAway) {
 
 TEST_F(GuangzhiForm, TheLightComboLandsItsThreeBlowsAndFillsTheCharge) {
   BeginTransformed();
-  const auto wolf = Target({3, 0});
+  const auto wolf = SpawnTarget({3, 0});
   const float before = power.current;
   std::vector<std::string> clips;
   std::vector<float> knockBacks;
@@ -251,7 +243,7 @@ class FullCharge : public GuangzhiForm, public testing::WithParamInterface<Speci
 
 TEST_P(FullCharge, OutOfADodgeEmptiesTheChargeWithAGreatBlow) {
   BeginTransformed();
-  const auto wolf = Target({4, 0});
+  const auto wolf = SpawnTarget({4, 0});
   while (charge.current < charge.maximum) {
     Tap(kLight);
     RunFor(0.6f);

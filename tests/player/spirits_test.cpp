@@ -64,14 +64,6 @@ class Spirits : public ArenaTest, public Tracked {
   static DataInfo_Player技能 Skill(int id) { return MyDataManager::F_Get_Player_技能(id); }
   static float DamageOf(int spirit) { return Skill(spirit)._法力消耗 * stats()._攻击力(); }
 
-  // A swordsman who can take everything a spirit deals, held where he stands.
-  Ref<EnemyAI_Base> Target(Vec2 at) {
-    const auto wolf = SpawnEnemy("chapter1/wolf_swordsman", at);
-    wolf->_Data()._Curr生命 = wolf->_Data()._MaxHP = 1e6f;
-    wolf->F_定身(100);
-    return wolf;
-  }
-
   static void ExpectHimselfAgain() {
     EXPECT_EQ(state(), 正常移动);
     EXPECT_EQ(parts()._SR_Model->color.a, 1);
@@ -109,7 +101,7 @@ class EverySpirit : public Spirits, public testing::WithParamInterface<Cast> {};
 TEST_P(EverySpirit, LandsOnARealEnemyThenCoolsDown) {
   const Cast cast = GetParam();
   Wear(cast.spirit);
-  const auto wolf = Target(cast.target);
+  const auto wolf = SpawnTarget(cast.target);
   Tap(kSpirit);
   ASSERT_EQ(state(), 精魄);
   const auto model = ModelOf(cast.spirit);
@@ -280,7 +272,7 @@ TEST_F(Spirits, ASmallFrogsSpiritIsTakenUpAndThenCast) {
   record()._当前使用精魄 = 1006;
   RunFor(1.1f);  // a spirit just won is ready a second later
   PlaceHero({0, 0});
-  const auto wolf = Target({5, 0});
+  const auto wolf = SpawnTarget({5, 0});
   Tap(kSpirit);
   EXPECT_EQ(state(), 精魄);
   RunFor(1);

@@ -16,6 +16,13 @@ void ArenaTest::EnterArena(PlayerItemDataInfo save) {
   PlaceHero({0, 0});
 }
 
+Ref<EnemyAI_Base> ArenaTest::SpawnTarget(Vec2 position) {
+  const auto wolf = SpawnEnemy("chapter1/wolf_swordsman", position);
+  wolf->_Data()._Curr生命 = wolf->_Data()._MaxHP = 1e6f;
+  wolf->F_定身(100);
+  return wolf;
+}
+
 void ArenaTest::Hit(IBeAttack& target, float damage, float stagger) {
   AttackInfo blow(damage);
   blow.atk_Pos = hero()->object().Position();

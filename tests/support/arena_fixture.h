@@ -34,6 +34,9 @@ class ArenaTest : public GameTest {
     return boss;
   }
 
+  // A swordsman who takes every blow and stays where he is.
+  Ref<EnemyAI_Base> SpawnTarget(Vec2 position);
+
   // A blow from where the hero stands.
   static void Hit(IBeAttack& target, float damage, float stagger = 0);
   static void Stagger(EnemyAI_Base& enemy) { Hit(enemy, 0, enemy._Data()._Max僵直数值); }

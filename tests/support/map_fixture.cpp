@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/map_controller.h"
+#include "level/chest.h"
 #include "level/spirit_pickup.h"
 #include "ui/ui_manager.h"
 
@@ -24,6 +25,13 @@ void MapTest::Visit(int mapID, std::initializer_list<Enum_对话> unheard, int p
 Ref<EnemyAI_Boss> MapTest::Boss(Enum_Enemy id) {
   for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
     if (boss->Parts()._EnemyID == id && !boss->_Data()._Is死亡) return boss;
+  }
+  return {};
+}
+
+Ref<C_宝箱> MapTest::Chest(int id) {
+  for (const auto& chest : WorldRoot().GetAllInChildren<C_宝箱>(Search::Everything)) {
+    if (chest->_宝箱ID == id) return chest;
   }
   return {};
 }

@@ -7,6 +7,8 @@
 
 namespace piying {
 
+class C_宝箱;
+
 class MapTest : public ArenaTest {
  protected:
   // With every dialogue seen but those in `unheard`, and a hero who outlasts a long fight.
@@ -16,6 +18,8 @@ class MapTest : public ArenaTest {
 
   // The living boss of that id, or none. Shapes in a row may share one.
   static Ref<EnemyAI_Boss> Boss(Enum_Enemy id);
+  // The chest of that id, hidden or not, or none.
+  static Ref<C_宝箱> Chest(int id);
   static bool Talking();
   // Through the victory banner or a dialogue, and back to play.
   void ConfirmVictory();
