@@ -799,6 +799,8 @@ void Fuzz(const BootOptions& boot, const FuzzOptions& options) {
       std::cout << "  " << tally.Text() << "\n" << std::flush;
       std::filesystem::remove_all(folder);
     } catch (const std::exception& error) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
       throw std::runtime_error(
           Format("fuzz failed with seed {} in episode {} {}\n  replay: "
                  "piying-dev fuzz --seed {} --minutes {} --episode {}",
