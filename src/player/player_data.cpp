@@ -310,9 +310,7 @@ void Player_StateData::F_重生技能CD() {
 void Player_StateData::BeAttack(const AttackInfo& blow) {
   if (_Is免疫远程 && blow.atk_Is远程) return Block(blow, kBlockStamina);
 
-  _Mono组件->_Rb2D->drag = kHeroDrag;
-  _Mono->_BeAttack_Pos = blow.atk_Pos;
-  _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+  NoteBlow(blow);
 
   if (blow.atk_可以被闪避 && _可以识破) {
     if (!std::exchange(_成功识破, true)) _Mono组件->_PS_识破特效->Play();
@@ -334,6 +332,12 @@ void Player_StateData::Block(const AttackInfo& blow, float stamina) {
   _Curr气力(_mCurr气力 - stamina);
   const Vec2 towardsHero = (_Mono->object().Position() - blow.atk_Pos).Normalized();
   _Mono组件->_特效_火花Prefab.InstantiateAt(blow.atk_Pos)->F_Init(towardsHero);
+}
+
+void Player_StateData::NoteBlow(const AttackInfo& blow) {
+  _Mono组件->_Rb2D->drag = kHeroDrag;
+  _Mono->_BeAttack_Pos = blow.atk_Pos;
+  _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
 }
 
 void Player_StateData::Wound(float damage) {

@@ -34,6 +34,8 @@ class Player_StateData final : public IStateData {
   void BeAttack(const AttackInfo& blow);
   // The spinning staff stops a projectile.
   void Block(const AttackInfo& blow, float stamina);
+  // Where a blow came from and how hard, for the recoil; the drag of a move he was in is undone.
+  void NoteBlow(const AttackInfo& blow);
   // Takes the health, with sparks when there is any to take; whatever he is doing goes on.
   void Wound(float damage);
 

@@ -114,9 +114,7 @@ class PlayerState_下地狱100层 final : public Player_StateBase {
   }
 
   void BeAttack(AttackInfo& blow) override {
-    _Rb2D->drag = kHeroDrag;
-    _Mono->_BeAttack_Pos = blow.atk_Pos;
-    _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+    _Data->NoteBlow(blow);
     _Data->Wound(blow.atk_生命);
     // A killing blow is a death like any other: the shaft must hear of it and stop scrolling.
     if (_Data->_Curr生命() <= 0) {

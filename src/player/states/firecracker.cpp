@@ -105,9 +105,7 @@ class PlayerState_爆竹 final : public Player_StateBase {
 
   // He flinches but keeps hold of it.
   void BeAttack(AttackInfo& blow) override {
-    _Rb2D->drag = kHeroDrag;
-    _Mono->_BeAttack_Pos = blow.atk_Pos;
-    _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+    _Data->NoteBlow(blow);
     _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return ChangeToState(死亡);
     _受击Timer = kFlinchSeconds;

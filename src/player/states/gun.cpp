@@ -63,9 +63,7 @@ class PlayerState_AK final : public Player_StateBase {
 
   // Full damage, none of his usual factors, and no flinch state: the gun stays out.
   void BeAttack(AttackInfo& blow) override {
-    _Rb2D->drag = kHeroDrag;
-    _Mono->_BeAttack_Pos = blow.atk_Pos;
-    _Mono->_BeAttack_击退力度 = blow.atk_击退力度;
+    _Data->NoteBlow(blow);
     _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return _Mono->_FSM.ChangeState(死亡), void();
 
