@@ -159,6 +159,8 @@ class Autoplayer {
       // A new visit, or a new life, is a new approach to each way on.
       const auto map = MapManager::Instance()->_Last_MapC;
       if (std::exchange(map_, map) != map || hero_->F_玩家已经死亡()) approach_ = {};
+      // A way given up on may have been barred only by the fight he has just lost.
+      if (hero_->F_玩家已经死亡() && atlas_) atlas_->Unblock();
       KeepScore();
       if (std::string errands = Errands(); std::exchange(errands_, errands) != errands) {
         finished_.clear();
@@ -411,8 +413,17 @@ class Autoplayer {
     if (!next || homeward_) {
       const auto cloud = map_->object().GetInChildren<C_传送区域_筋斗云_Boss>();
       if (cloud) WalkInto(cloud->object());
+      // Lost, with every way shut, he looks through the whole chapter again: a map he counted done
+      // may be where the story waits now.
+      if (!cloud && !homeward_ && ++lost_ > kFramesWithoutNearing) {
+        lost_ = 0;
+        finished_.clear();
+        ridden_.clear();
+        atlas_->Reopen();
+      }
       return;
     }
+    lost_ = 0;
     std::optional<Vec2> goal;
     const auto exits = map_->object().GetAllInChildren<MapExit>();
     const bool underway = std::ranges::any_of(exits, [&](const auto& exit) {
@@ -709,6 +720,7 @@ class Autoplayer {
   Taxi taxi_{hands_};
   std::optional<int> ride_;  // the shrine that he is flying to
   std::set<int> ridden_;
+  int lost_ = 0;  // frames with nowhere to go
   struct Approach {
     int from = 0, to = 0;
     float nearest = INFINITY;

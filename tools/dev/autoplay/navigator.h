@@ -33,6 +33,7 @@ class Atlas {
   void Shut(int from, int to) { shut_.emplace(from, to); }
   void Block(int from, int to) { blocked_.emplace(from, to); }
   void Reopen() { shut_.clear(); }
+  void Unblock() { blocked_.clear(); }
   // For every map that can be reached from here, the neighbour to go to first.
   std::map<int, int> FirstSteps(int from) const;
 
