@@ -1,5 +1,7 @@
 #include "platform/painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -81,11 +83,13 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
     font_.DropRasters();
   }
   ++paintings_;
-  std::erase_if(kept_, [&](const auto& entry) {
+  const size_t dropped = std::erase_if(kept_, [&](const auto& entry) {
     const auto& [picture, raster, lastUsed] = entry.second;
     return !picture || (raster.size().x * raster.size().y > kLargePixels &&
                         paintings_ - lastUsed > kPaintingsKeptUnused);
   });
+  // Rasters are made on other threads, whose heaps keep what is freed unless told otherwise.
+  if (dropped > 0) malloc_trim(0);
 
   RasteriseNew(list);
   auto* memory = dynamic_cast<MemorySurface*>(&surface);
