@@ -367,8 +367,8 @@ void MeasureFrames(Engine& engine, int only) {
   std::cout << "busiest\t" << busiestMap << std::endl;
 }
 
-// Which maps are cached changes what is resident, so the peaks of two whole rounds of every map are
-// compared: an early one, once all have been seen, and the last.
+// Which maps are cached changes what is resident, so what is compared is the mean of what is
+// resident over each whole round of every map: the second, once all have been seen, and the last.
 void MeasureSwitches(Engine& engine) {
   Session session(engine);
   const std::vector<int> maps = AllMaps();
@@ -376,19 +376,22 @@ void MeasureSwitches(Engine& engine) {
   // A step that shares no factor with the number of maps comes to each once a round.
   int stride = 7;
   while (std::gcd(stride, round) != 1) ++stride;
-  double early = 0, late = 0;
+  std::vector<double> means;
   for (int i = 0; i < kSwitches; ++i) {
     session.GoTo(maps[static_cast<size_t>(i * stride % round)]);
     DrawnFrame(engine);
-    const double resident = MegabytesResident();
-    if (i >= round && i < 2 * round) early = std::max(early, resident);
-    if (i >= kSwitches - round) late = std::max(late, resident);
+    if (i % round == 0) means.push_back(0);
+    means.back() += MegabytesResident() / round;
   }
-  Report(Format("memory over {} map switches, the most resident in an early round of all {} maps "
-                "and in the last",
+  if (kSwitches % round != 0) means.pop_back();
+  if (means.size() < 3) throw std::runtime_error("too few switches for two whole rounds");
+  std::string rounds;
+  for (const double mean : means | std::views::drop(1)) rounds += Format(", {:.0f}", mean);
+  const double growth = means.back() - means[1];
+  Report(Format("memory over {} map switches, the mean resident in each whole round of all {} "
+                "maps after the first",
                 kSwitches, round),
-         Format("{:.0f} MB, then {:.0f} MB", early, late), "no growth, within 5 MB",
-         late - early <= 5);
+         Format("{} MB", rounds.substr(2)), "no growth, within 5 MB", growth <= 5);
 }
 
 // In a real window at 60 frames a second, as long as the machine can keep up.
