@@ -493,7 +493,8 @@ void Bench(Engine& engine, const BenchOptions& options) {
   if (options.only == "loads") return MeasureLoads(engine);
   if (options.only == "frames") return MeasureFrames(engine, options.map);
   if (options.only == "switches") return MeasureSwitches(engine);
-  if (options.only == "window") return MeasureWindow(engine, options.map);
+  // On its own, without the others to name the busiest map, the first map stands in.
+  if (options.only == "window") return MeasureWindow(engine, options.map ? options.map : kFirstMap);
   int busiest = options.map;
   for (const std::string& figure : BenchFigures()) {
     if (figure != "window") {
