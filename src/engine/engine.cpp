@@ -29,6 +29,7 @@ struct Boot {
   Host headless;
   std::vector<std::shared_ptr<const void>> preloaded;
   bool running = false, focused = true, quitRequested = false;
+  std::function<bool()> mayClose;
 };
 Global<Boot> boot;
 
@@ -104,6 +105,9 @@ void Engine::Step() {
 void Engine::HandleInput() {
   const std::vector<DeviceEvent> events = std::exchange(events_, {});
   phases::NoteSelection();
+  if (std::exchange(closeRequested_, false)) {
+    Guarded([] { boot->quitRequested = !boot->mayClose || boot->mayClose(); });
+  }
   for (const DeviceEvent& event : events) {
     phases::ApplyToActions(event);
     const auto* focus = std::get_if<FocusEvent>(&event);
@@ -135,6 +139,9 @@ Bitmap Host::Render(const DrawList&) {
 
 const char* Application::Version() { return PIYING_VERSION; }
 void Application::Quit() { boot->quitRequested = true; }
+void Application::SetCloseGuard(std::function<bool()> mayClose) {
+  boot->mayClose = std::move(mayClose);
+}
 bool Application::HasFocus() { return boot->focused; }
 
 std::optional<std::string> Application::Option(const std::string& name) {

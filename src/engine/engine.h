@@ -45,11 +45,14 @@ class Engine {
   void Step();
   DrawList Draw() const;
   bool QuitRequested() const;
+  // The window is being closed. The game's guard, if it has one, hears of it in the next frame.
+  void RequestClose() { closeRequested_ = true; }
 
  private:
   void HandleInput();
 
   std::vector<DeviceEvent> events_;
+  bool closeRequested_ = false;
 };
 
 }  // namespace piying

@@ -59,9 +59,16 @@ class MyDictionary {
 
   void Describe(Fields& f) { f("pairs", pairs); }
   void OnBeforeSerialize() { pairs = entries_; }
-  void OnAfterDeserialize() {
+  // A key given twice fails, unless the reading mends: then the first stays.
+  void OnAfterDeserialize(const Reading& reading) {
     Clear();
-    for (const Pair& pair : pairs) Add(pair.key, pair.value);
+    for (const Pair& pair : pairs) {
+      if (!reading.mended) {
+        Add(pair.key, pair.value);
+      } else if (!TryAdd(pair.key, pair.value)) {
+        reading.Note(Format("the key {} is given twice; the first stays", pair.key));
+      }
+    }
   }
 
  private:

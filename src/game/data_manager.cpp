@@ -5,6 +5,7 @@
 #include "framework/extensions.h"
 #include "game/game_manager.h"
 #include "game/launcher.h"
+#include "game/notices.h"
 #include "level/landlord.h"
 
 namespace piying {
@@ -14,15 +15,19 @@ constexpr const char* kPreparedSave = "CustomPlayData";
 
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
-// Somebody may yet mend it by hand, so it never takes the place of an earlier wreck.
+// Somebody may yet mend it by hand, so it is kept in a file of its own, once.
 std::string SetAside(const std::string& text) {
-  std::string key = MyDataManager::kUnreadableSaveKey;
-  for (int n = 2; Preferences::GetString(key, text) != text; ++n) {
-    key = Format("{}-{}", MyDataManager::kUnreadableSaveKey, n);
-  }
-  Preferences::SetString(key, text);
-  Preferences::Flush();
-  return key;
+  const std::string kept = Preferences::KeepAside(MyDataManager::_PlayerData_Key, text);
+  return kept.empty() ? "(nowhere: it could not be written)" : kept;
+}
+
+// A fault line names a few of the mends; the kept text has the rest.
+std::string FirstOf(const std::vector<std::string>& mends) {
+  constexpr size_t kNamed = 3;
+  std::string named;
+  for (size_t i = 0; i < std::min(mends.size(), kNamed); ++i) named += (i ? "; " : "") + mends[i];
+  if (mends.size() > kNamed) named += Format("; and {} more", mends.size() - kNamed);
+  return named;
 }
 
 // Past these a hand-edited save would only overflow or make the game unplayable.
@@ -126,20 +131,30 @@ void MyDataManager::ReadStoredSave() {
   // A hand that put something other than a text there is answered as for any unreadable save.
   const std::string text = Preferences::GetText(_PlayerData_Key);
   Log::Error(text);
+  // Member by member: what cannot be read takes what a new game has, and the rest stays.
+  std::vector<std::string> mends;
+  _mData_SL.emplace();
   try {
-    _mData_SL = FromJson<PlayerItemDataInfo>(text, _PlayerData_Key);
-  } catch (const std::exception& error) {
-    ReportFault(Format("the save cannot be read ({}); it is kept under \"{}\"", error.what(),
-                       SetAside(text)));
+    const Value save = Value::Parse(text, _PlayerData_Key);
+    Codec<PlayerItemDataInfo>::Read(save, *_mData_SL, {.strict = false, .mended = &mends});
+  } catch (const ContentError& error) {
+    // Not a save at all.
     _mData_SL.emplace();
+    const std::string kept = SetAside(text);
+    ReportFault(Format("the save cannot be read ({}); it is kept as \"{}\"", error.what(), kept));
+    Notices::Post(Format("存档的内容已经损坏，读不出来；原样留作 {}，这一局从头开始。", kept));
+    return;
   }
-  PlayerItemDataInfo asRead = *_mData_SL;
+  const std::string asRead = ToJson(*_mData_SL);
   Mend(*_mData_SL, *this);
-  if (ToJson(*_mData_SL) != ToJson(asRead)) {
+  if (ToJson(*_mData_SL) != asRead) mends.emplace_back("values the game cannot use are put right");
+  if (!mends.empty()) {
+    const std::string kept = SetAside(text);
     ReportFault(
-        Format("the save held what the game cannot use, which is mended; it is kept as it "
-               "was under \"{}\"",
-               SetAside(text)));
+        Format("the save held what the game cannot use ({}), which is mended; it is kept "
+               "as it was as \"{}\"",
+               FirstOf(mends), kept));
+    Notices::Post(Format("存档里有几处不对，已经修好，其余的进度都在；原样留作 {}。", kept));
   }
   if (_mData_SL->_解锁_精魄_幽魂) _mData_SL->_Dict_精魄解锁状态[kGhostSpirit] = true;
 }

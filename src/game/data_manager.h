@@ -11,7 +11,6 @@ class MyDataManager final : public Vix_MonoSingleton<MyDataManager> {
  public:
   // Keys of the preference store.
   static constexpr const char* _PlayerData_Key = "PlayerData-0.2";
-  static constexpr const char* kUnreadableSaveKey = "PlayerData-0.2-unreadable";
   static constexpr const char* _已三连_Key = "已三连";
 
   // The slot.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -68,10 +69,15 @@ class Desktop final : public Host {
   }
 
  private:
-  // False when the window is being closed.
+  // False once the game has quit or is told to.
   bool Poll(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+      // A signal, or the end of the session: there is nobody to ask.
       if (event.type == SDL_QUIT) return false;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        engine.RequestClose();
+        continue;
+      }
       if (event.type == SDL_CONTROLLERDEVICEADDED)
         gamepads_.emplace_back(SDL_GameControllerOpen(event.cdevice.which));
       if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
@@ -82,7 +88,7 @@ class Desktop final : public Host {
       for (DeviceEvent& translated : Translate(event, window_->Size()))
         engine.Post(std::move(translated));
     }
-    return true;
+    return !engine.QuitRequested();
   }
 
   // Only while a field wants it: an input method would swallow the keys that fight.
@@ -123,6 +129,11 @@ void Play(BootOptions boot, const WindowOptions& window) {
 }
 
 std::string UserDataFolder() {
+  // SDL takes a relative XDG_DATA_HOME as it stands, and the save would follow the working folder
+  // about; the desktop's rules say to ignore one, as an empty one, for $HOME/.local/share.
+  if (const char* home = std::getenv("XDG_DATA_HOME");
+      home && !std::filesystem::path(home).is_absolute())
+    unsetenv("XDG_DATA_HOME");
   const Owned<char, SDL_free> folder(Checked(
       SDL_GetPrefPath("", "piying"), "there is no folder to save in; give one with --data-dir"));
   return folder.get();

@@ -18,11 +18,23 @@ std::string Variable(const char* name, const std::string& otherwise) {
   return value && *value ? value : otherwise;
 }
 
-// In the desktop's font folders, the user's own first.
+// The desktop's rules pass over a relative folder, which would change with the working folder.
+bool Absolute(std::string_view folder) { return fs::path(folder).is_absolute(); }
+
+// The desktop's data folders, the user's own first.
+std::vector<std::string> DataFolders() {
+  const std::string own = Variable("XDG_DATA_HOME", ""), shared = Variable("XDG_DATA_DIRS", "");
+  std::vector<std::string> folders{Absolute(own) ? own : Variable("HOME", "") + "/.local/share"};
+  for (const std::string_view folder : Split(shared, ':')) {
+    if (Absolute(folder)) folders.emplace_back(folder);
+  }
+  if (folders.size() == 1) folders.insert(folders.end(), {"/usr/local/share", "/usr/share"});
+  return folders;
+}
+
+// In the desktop's font folders.
 std::string Locate(const char* name) {
-  const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") +
-                              ":" + Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-  for (const std::string_view folder : Split(folders, ':')) {
+  for (const std::string& folder : DataFolders()) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(
              fs::path(folder) / "fonts", fs::directory_options::skip_permission_denied, error),

@@ -51,6 +51,8 @@ void PassOverWaylandIfUnreachable() {
 
 Window::Window(const WindowOptions& options) {
   PassOverWaylandIfUnreachable();
+  // Closing the window asks the game first; only a signal or the session's end quits at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (!video_.emplace(SDL_INIT_VIDEO) || ShowsNothing()) {
     throw std::runtime_error(
         "there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");

@@ -10,6 +10,7 @@
 #include "game/data_manager.h"
 #include "game/input_manager.h"
 #include "game/launcher.h"
+#include "ui/save_notice.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
@@ -131,8 +132,8 @@ void UI_MainMenu::WireButtons() {
   _Btn_退出游戏->onClick.Add(this, [this] {
     if (Lunch::_Zentiq) {
       _GO_Zentiq->SetActive(true);
-    } else {
-      Application::Quit();
+    } else if (!UIManager::Instance()->Notice().AskBeforeLeaving({this, &UI_MainMenu::Quit})) {
+      Quit();
     }
   });
 }
@@ -141,6 +142,8 @@ void UI_MainMenu::Continue() {
   UIManager::Instance()->开始游戏();
   Click();
 }
+
+void UI_MainMenu::Quit() { Application::Quit(); }
 
 void UI_MainMenu::ClosePage() { _Ani_Btn->Play("默认", 0); }
 

@@ -29,6 +29,7 @@ class UI_MainMenu final : public UIBase {
   void WireButtons();
   void Continue();
   void ClosePage();
+  void Quit();
 
   Ref<CanvasGroup> _CG_三连成功文本提示;
   Ref<Button> _Btn_开始游戏, _Btn_载入游戏, _Btn_新的轮回, _Btn_再入轮回, _Btn_调息休整,

@@ -6,6 +6,7 @@
 #include "game/data_manager.h"
 #include "game/game_manager.h"
 #include "game/map_manager.h"
+#include "game/notices.h"
 #include "player/player_controller.h"
 #include "ui/displays.h"
 #include "ui/hud.h"
@@ -43,6 +44,32 @@ std::optional<Vec2> Show(const Destination& to) {
                      : maps->F_加载地图_To_上香点(to.mapID, pos);
   });
   return shown ? std::optional(pos) : std::nullopt;
+}
+
+// The shrines prayed at but `lost`, nearest first.
+std::vector<int> OtherShrines(int lost) {
+  std::vector<int> shrines = MyDataManager::Instance()->_Data_SL()._List_所有上香的地图ID;
+  std::erase(shrines, lost);
+  std::ranges::stable_sort(shrines, {}, [lost](int id) { return std::abs(id - lost); });
+  return shrines;
+}
+
+std::string PlaceName(int mapID) {
+  std::string chapter, place = Format("{}", mapID);
+  Guarded([&] { MapManager::Instance()->F_传入地图ID获得大小地图名字(mapID, chapter, place); });
+  return place;
+}
+
+// The save says where the hero woke instead (-1: at the start of the game), and he is told.
+void MoveTheSave(int lost, int wokeAt) {
+  const auto data = MyDataManager::Instance();
+  data->_Data_SL()._上香地图ID = wokeAt;
+  data->F_保存数据();
+  ReportFault(
+      Format("the map of the shrine at {} cannot be loaded; the hero wakes at {}", lost, wokeAt));
+  Notices::Post(wokeAt == -1 ? Format("{}的地图载不进来，只好从头一处醒来。", PlaceName(lost))
+                             : Format("{}的地图载不进来，改在{}的香炉前醒来。", PlaceName(lost),
+                                      PlaceName(wokeAt)));
 }
 
 // What the story has earned by now, in case the save lacks it.
@@ -89,16 +116,28 @@ Routine UIState_切换地图::Cor_OnExit() {
   mask->alpha = 1;
   if (_Data->_Next_Is_上香点 && _Data->_上一个状态 == Enum_UIState::默认主页) LeaveMainPage();
 
-  // A broken road leads to the map's first point, or else to the start of the game.
+  // A broken road leads to the map's first point, or else to the start of the game. A shrine
+  // whose map will not load gives way to the nearest shrine whose map does.
   const auto maps = MapManager::Instance();
   const Destination requested = Requested(*_Data);
   if (!maps->F_Get地图(requested.mapID)) co_await maps->F_实例化地图(requested.mapID);
   std::optional<Vec2> pos = Show(requested);
+  const bool lostShrine = !pos && !requested.point && !maps->F_Get地图(requested.mapID);
   if (!pos) pos = Show({requested.mapID, 0, requested.reset});
+  std::optional<int> wokeAt;
+  for (const int shrine : lostShrine ? OtherShrines(requested.mapID) : std::vector<int>{}) {
+    if (!maps->F_Get地图(shrine)) co_await maps->F_实例化地图(shrine);
+    if ((pos = Show({shrine, std::nullopt}))) {
+      wokeAt = shrine;
+      break;
+    }
+  }
   if (!pos) {
     if (!maps->F_Get地图(kFirstMap)) co_await maps->F_实例化地图(kFirstMap);
     pos = Show({kFirstMap, 0});
+    if (lostShrine) wokeAt = -1;
   }
+  if (wokeAt) MoveTheSave(requested.mapID, *wokeAt);
   co_await EndOfFrame();
 
   FadeTo(mask, 0, kMaskFade).Eased(Ease::InCubic).Unscaled();

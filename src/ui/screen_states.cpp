@@ -16,6 +16,7 @@
 #include "ui/in_game.h"
 #include "ui/main_menu.h"
 #include "ui/pause_screen.h"
+#include "ui/save_notice.h"
 
 namespace piying {
 namespace {
@@ -127,6 +128,13 @@ void UIState_游戏暂停界面::F_InGame_暂停游戏_继续游戏() {
 }
 
 void UIState_游戏暂停界面::F_InGame_返回主页() {
+  if (!_CanOk) return;
+  // While the last save failed, going home would lose what it held: the player says first.
+  if (_Data->_Mono()->Notice().AskBeforeLeaving({this, &UIState_游戏暂停界面::GoHome})) return;
+  GoHome();
+}
+
+void UIState_游戏暂停界面::GoHome() {
   if (std::exchange(_CanOk, false)) _Data->_Mono()->ChangeState(Enum_UIState::默认主页, true);
 }
 

@@ -47,6 +47,9 @@ class UIState_游戏暂停界面 final : public UIState_Base {
 
   // The panel takes orders; it no longer does while the mask closes over it.
   bool _CanOk = false;
+
+ private:
+  void GoHome();
 };
 
 class UIState_对话界面 final : public UIState_Base {

@@ -11,6 +11,7 @@
 #include "ui/levelling_screen.h"
 #include "ui/main_menu.h"
 #include "ui/pause_screen.h"
+#include "ui/save_notice.h"
 #include "ui/selection_pointer.h"
 #include "ui/spell_wheel.h"
 #include "ui/spirit_carousel.h"
@@ -29,7 +30,7 @@ void RegisterInterfaceTypes() {
   Registry::Add<UI_MainMenu, UI_MainMenu_作者, UI_MainMenu_教学, C_Button_三角指针>();
   Registry::Add<UI_InGame_Pause, InGame_Pause_物品栏, InGame_物品栏_物品, UI_InGame_对话>();
   Registry::Add<UI_InGame_得胜, UI_InGame_章节提示, UI_InGame_获得道具提示, UI_地图提示>();
-  Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示>();
+  Registry::Add<UI_InGame_Tips, UI_InGame_Main_状态提示, SaveNotice>();
   Registry::Add<UI_InGame_Main_修行, My加点ItemInfo, My修行_精魄选择, MyUI修行精魄选择>();
   Registry::Add<AddBox_Btn, ShowAD_Btn, ShowAD_Panel, AddIconBtn, PanelManager, GameScene>();
   Registry::Add<ItemUI_出租云, UI_InGame_Player_法术, UI_InGame_歪瓜, UI_InGame_歪瓜_传送按钮>();

@@ -13,6 +13,7 @@
 #include "ui/hud.h"
 #include "ui/in_game.h"
 #include "ui/main_menu.h"
+#include "ui/save_notice.h"
 #include "ui/screen_states.h"
 #include "ui/widgets.h"
 
@@ -37,6 +38,7 @@ bool HeroIsInPlay() { return !GameManager::_暂停游戏 && GameManager::_CanPla
 
 UIStateData::UIStateData(Ref<UIManager> mono) : _mMono(std::move(mono)) {
   _UI_地图提示();  // nothing calls on this banner; it has to be there to listen
+  Notice();        // nor on this, from the first frame of the title
 }
 
 Ref<UIManager> UIStateData::_Mono() const {
@@ -53,6 +55,8 @@ Ref<UI_InGame> UIStateData::_UI_InGame() {
 }
 
 Ref<UI_遮罩> UIStateData::_UI_遮罩() { return FindOrLoad(_mUI_遮罩, *this, "UI/UI_遮罩"); }
+
+Ref<SaveNotice> UIStateData::Notice() { return FindOrLoad(notice_, *this, "UI/save_notice"); }
 
 Ref<UI_地图提示> UIStateData::_UI_地图提示() {
   return FindOrLoad(_mUI_地图提示, *this, "UI/UI_地图提示");
@@ -209,5 +213,7 @@ void UIManager::F_设置摇杆类型(bool 是固定摇杆) {
 UI_InGame& UIManager::InGame() { return *_Data()->_UI_InGame(); }
 
 UI_InGame_Main& UIManager::Hud() { return *InGame()._InGame_Main; }
+
+SaveNotice& UIManager::Notice() { return *_Data()->Notice(); }
 
 }  // namespace piying

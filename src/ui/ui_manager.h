@@ -20,6 +20,7 @@ class UI_InGame_Main;
 class UI_MainMenu;
 class UI_地图提示;
 class UI_遮罩;
+class SaveNotice;
 
 PIYING_ENUM(Enum_UIState, 默认主页, 切换地图, 游戏主界面, 游戏暂停界面, 对话界面);
 
@@ -34,6 +35,7 @@ class UIStateData final : public IStateData {
   Ref<UI_InGame> _UI_InGame();
   Ref<UI_遮罩> _UI_遮罩();
   Ref<UI_地图提示> _UI_地图提示();
+  Ref<SaveNotice> Notice();
 
   // The two ids count only for a teleport.
   void F_Set_Next_MapInfo(bool next_Is_上香点, int next_MapID, int next_传送点ID);
@@ -55,6 +57,7 @@ class UIStateData final : public IStateData {
   Ref<UI_InGame> _mUI_InGame;
   Ref<UI_遮罩> _mUI_遮罩;
   Ref<UI_地图提示> _mUI_地图提示;
+  Ref<SaveNotice> notice_;
 };
 
 class UIState_Base : public Vix_State<UIState_Base, UIStateData> {
@@ -71,6 +74,8 @@ class UIManager final : public Vix_MonoSingleton<UIManager> {
   Ref<UIStateData> _Data();
   UI_InGame& InGame();
   UI_InGame_Main& Hud();
+  // What tells the player that their progress is at risk.
+  SaveNotice& Notice();
 
   // Switches run one at a time; a request waits for those before it. With `需要等待` the new state
   // is entered only once the old one has set `_Exit结束`.

@@ -14,6 +14,8 @@
 namespace piying {
 namespace {
 
+using testing::AllOf;
+
 class PreferenceStore : public WitnessTest {
  protected:
   PreferenceStore() {
@@ -116,6 +118,95 @@ TEST_F(PreferenceStore, SetsGarbageAsideAndNeverOverwritesIt) {
   }
   for (size_t i = 0; i < std::size(wrecks); ++i)
     EXPECT_EQ(files.Read(Format("data/preferences.json.unreadable-{}", i + 1)), wrecks[i]);
+}
+
+// What is in the store's place, and what the game must say of it.
+TEST_F(PreferenceStore, SaysWhyItCouldNotBeReadAndSetsItAsideUnread) {
+  const std::string data = files.path() + "/data", store = data + "/preferences.json";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    StoreTrouble why;
+    const char* detail;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directories(store + "/inside"); },
+       StoreTrouble::NotAFile, "folder"},
+      {"the endless zero device", [&] { std::filesystem::create_symlink("/dev/zero", store); },
+       StoreTrouble::NotAFile, "not a plain file"},
+      {"too large", [&] { files.Write("data/preferences.json", std::string(9 << 20, ' ')); },
+       StoreTrouble::TooLarge, "9437184 bytes"},
+      {"not JSON", [&] { files.Write("data/preferences.json", "{\n  \"level\": 1,\n  oops\n}"); },
+       StoreTrouble::NotJson, "preferences.json:3:3: syntax error"},
+  };
+  int n = 0;
+  for (const auto& wreck : cases) {
+    SCOPED_TRACE(wreck.what);
+    wreck.make();
+    Reboot();
+    EXPECT_EQ(Preferences::Opened().why, wreck.why);
+    EXPECT_THAT(Preferences::Opened().detail, HasSubstr(wreck.detail));
+    EXPECT_EQ(Preferences::Opened().keptAs, Format("preferences.json.unreadable-{}", ++n));
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(AllOf(HasSubstr("cannot be read"), HasSubstr(NameOf(wreck.why)))));
+    // The game goes on, and saves anew beside what it set aside.
+    Preferences::SetInt("level", n);
+    Preferences::Flush();
+    EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
+    Reboot();
+    EXPECT_EQ(Preferences::GetInt("level"), n);
+    EXPECT_EQ(Preferences::Opened().why, StoreTrouble::None);
+    std::filesystem::remove(store);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(data + "/preferences.json.unreadable-1/inside"));
+  EXPECT_TRUE(std::filesystem::is_symlink(data + "/preferences.json.unreadable-2"));
+}
+
+TEST_F(PreferenceStore, AStoreThatMayNotBeReadIsSaidToBeSo) {
+  files.Write("data/preferences.json", R"({"level": 3})");
+  std::filesystem::permissions(files.path() + "/data/preferences.json",
+                               std::filesystem::perms::none);
+  EXPECT_TRUE(AsPlainUser(files, [&] {
+    Reboot();
+    return Preferences::Opened().why == StoreTrouble::NoPermission &&
+           Preferences::Opened().keptAs == "preferences.json.unreadable-1" &&
+           !Preferences::Has("level");
+  }));
+}
+
+TEST_F(PreferenceStore, AFailedFlushSaysWhyOnceAndCountsEveryTry) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{8, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  for (int n = 1; n <= 3; ++n) {
+    Preferences::SetInt("level", n);
+    Preferences::Flush();
+    EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::NoRoom);
+    EXPECT_EQ(Preferences::Writes(), n);
+  }
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
+  Preferences::Flush();
+  EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
+  EXPECT_EQ(Preferences::Writes(), 4);
+  // Nothing new to write is no try.
+  Preferences::Flush();
+  EXPECT_EQ(Preferences::Writes(), 4);
+}
+
+TEST_F(PreferenceStore, KeepsATextAsideOnceInAFileOfItsOwn) {
+  Preferences::SetInt("level", 1);
+  Preferences::Flush();
+  const std::string store = files.Read("data/preferences.json");
+  EXPECT_EQ(Preferences::KeepAside("save", "broken"), "save.unreadable-1");
+  EXPECT_EQ(Preferences::KeepAside("save", "other"), "save.unreadable-2");
+  EXPECT_EQ(Preferences::KeepAside("save", "broken"), "save.unreadable-1");
+  EXPECT_EQ(files.Read("data/save.unreadable-1"), "broken");
+  EXPECT_EQ(Preferences::KeptAside("save.unreadable-2"), "other");
+  // The store itself does not carry it, so no later flush writes it again.
+  EXPECT_EQ(files.Read("data/preferences.json"), store);
 }
 
 using Services = WitnessTest;

@@ -97,7 +97,9 @@ TEST_F(Templates, AWrongFileIsToldItsLineAndWhatWasExpected) {
     return ErrorOf([] { Template<>::Load("bad"); });
   };
   for (const auto& [members, problem] : cases)
-    EXPECT_THAT(errorFor(members), testing::AllOf(HasSubstr("bad.json:2: "), HasSubstr(problem)));
+    EXPECT_THAT(errorFor(members), testing::AllOf(HasSubstr("bad.json:2:"), HasSubstr(problem)));
+  // What is not JSON at all is told its column too.
+  EXPECT_THAT(errorFor(R"("name": )"), HasSubstr("bad.json:2:9: syntax error"));
 
   EXPECT_THAT(errorFor(R"("Sprite": {"picture": "words"})"),
               HasSubstr("words.svg:2: <text> cannot"));

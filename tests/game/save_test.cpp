@@ -1,7 +1,9 @@
 // The save slot: its text, reading it back, and what may never be lost.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -9,13 +11,16 @@
 #include "framework/events.h"
 #include "game/launcher.h"
 #include "game/map_controller.h"
+#include "game/notices.h"
 #include "player/player_controller.h"
 #include "support/game_fixture.h"
+#include "ui/save_notice.h"
 #include "ui/ui_manager.h"
 
 namespace piying {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -69,26 +74,27 @@ TEST_F(Save, MissingMembersTakeTheirDefaultsAndTheOldSpiritFlagStillCounts) {
   EXPECT_THAT(record()._钟1, ElementsAre(false, false, false));
 }
 
-TEST_F(Save, UnreadableTextIsSetAsideAndTheGameGoesOn) {
+TEST_F(Save, TextThatIsNoSaveAtAllIsKeptAsideWholeAndTheGameGoesOn) {
   const std::pair<const char*, const char*> wrecks[] = {
-      {R"({"_周目": 3, "_Player)", "PlayerData-0.2-unreadable"},
-      {R"({"_周目": 3, "_Player等级": "high"})", "PlayerData-0.2-unreadable-2"},
-      {"", "PlayerData-0.2-unreadable-3"}};
+      {R"({"_周目": 3, "_Player)", "PlayerData-0.2.unreadable-1"},
+      {"[1, 2]", "PlayerData-0.2.unreadable-2"},
+      {"", "PlayerData-0.2.unreadable-3"}};
   for (const auto& [text, backup] : wrecks) {
     Preferences::SetString(kKey, text);
     data()->F_读取数据();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr(backup)));
+    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr(backup)));
     data()->F_完成对话(1001);
     EXPECT_EQ(StoredRecord()._周目, 1);
   }
-  for (const auto& [text, backup] : wrecks) EXPECT_EQ(Preferences::GetString(backup, "gone"), text);
+  for (const auto& [text, backup] : wrecks) EXPECT_EQ(Preferences::KeptAside(backup), text);
 }
 
 TEST_F(Save, ANumberWhereTheTextShouldBeIsKeptToo) {
   Preferences::SetInt(kKey, 5);
   EXPECT_EQ(record()._周目, 1);
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
-  EXPECT_EQ(Preferences::GetText(MyDataManager::kUnreadableSaveKey), "5");
+  EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), "5");
 }
 
 TEST_F(Save, WhateverComesFirstReadsTheSaveFirst) {
@@ -260,16 +266,13 @@ class BadSave : public SaveOnDisk {
     store.Set(kKey, Value(text));
     folder.Write("preferences.json", store.Print());
   }
-  // The texts of the store's keys, as they are on disk once the game has shut down.
-  std::vector<std::string> OnDisk() {
+  // What was kept aside of the save, as it is on disk once the game has shut down.
+  std::string KeptSave() {
     engine.reset();
-    std::vector<std::string> texts;
-    const Value store = Value::Parse(folder.Read("preferences.json"), "the store");
-    for (const Value& value : store.Members()) {
-      if (value.Is(Value::Kind::String)) texts.push_back(value.String());
-    }
-    return texts;
+    return folder.Read("PlayerData-0.2.unreadable-1");
   }
+  // The line at the top of the screen.
+  static std::string Notice() { return UIManager::Instance()->Notice().Showing(); }
   void Play() {
     Press("keyboard/d");
     RunFor(0.8f);
@@ -342,10 +345,13 @@ TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
+    std::filesystem::remove(folder.path() + "/PlayerData-0.2.unreadable-1");
     Store(text);
     Reboot();
     try {
       BootToTitle();
+      RunFor(0.1f);
+      EXPECT_THAT(Notice(), HasSubstr("PlayerData-0.2.unreadable-1"));
       UIManager::Instance()->开始游戏();
       WaitForPlay();
       Play();
@@ -357,45 +363,282 @@ TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
       ADD_FAILURE() << error.what();
     }
     EXPECT_THAT(TakeFaults(), Each(HasSubstr("the save")));
-    EXPECT_THAT(OnDisk(), Contains(text)) << "the bad save is lost";
+    EXPECT_EQ(KeptSave(), text) << "the bad save is lost";
   }
 }
 
-TEST_F(BadSave, ATornStoreIsSetAsideAndTheGameBeginsAnew) {
+// The issue's own examples, through the way a player starts: only what is wrong is lost.
+TEST_F(BadSave, AWrongMemberIsMendedAndTheRestOfTheProgressStays) {
+  const auto top = [] {
+    return static_cast<int>(data()->_SOData_Player->_List_Player等级.size()) - 1;
+  };
+  const struct {
+    const char* member;
+    const char* written;
+    std::function<bool()> mended;
+  } cases[] = {
+      {"_Player等级", "1e12", [&] { return record()._Player等级 == top(); }},
+      {"_周目", "1.5", [] { return record()._周目 == 2; }},
+      {"_Player等级", R"("ten")", [] { return record()._Player等级 == 0; }},
+      {"_List_Boss已击败", "5", [] { return record()._List_Boss已击败.empty(); }},
+  };
+  for (const auto& [member, written, mended] : cases) {
+    SCOPED_TRACE(Format("{}: {}", member, written));
+    std::filesystem::remove(folder.path() + "/PlayerData-0.2.unreadable-1");
+    const std::string text = Spoilt(member, written);
+    Store(text);
+    Reboot();
+    BootToTitle();
+    RunFor(0.1f);
+    EXPECT_THAT(Notice(), AllOf(HasSubstr("修好"), HasSubstr("PlayerData-0.2.unreadable-1")));
+    UIManager::Instance()->开始游戏();
+    WaitForPlay();
+    EXPECT_TRUE(mended());
+    // The rest is as it was: the hero wakes at his shrine with what he had learnt.
+    EXPECT_EQ(map()->_MapID(), 104);
+    EXPECT_THAT(record()._List_对话类型_ID_已完成, ElementsAre(1002, 1001));
+    EXPECT_TRUE(record()._解锁_四姐);
+    EXPECT_EQ(record()._道具_105, 45);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
+    EXPECT_EQ(KeptSave(), text);
+  }
+}
+
+// Whatever stands where the store should be, the title says so, names what it kept, and a new
+// game begins beside it.
+TEST_F(BadSave, AStoreThatCannotBeReadIsSetAsideAndTheTitleSaysSo) {
   Store(Compact(kFullSave));
   const std::string whole = folder.Read("preferences.json");
-  const std::string torn = whole.substr(0, whole.size() / 2);
-  folder.Write("preferences.json", torn);
+  const std::string store = folder.path() + "/preferences.json";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* told;
+  } cases[] = {
+      {"torn", [&] { folder.Write("preferences.json", whole.substr(0, whole.size() / 2)); },
+       "内容已经损坏"},
+      {"garbage",
+       [&] { folder.Write("preferences.json", std::string("\x7f\xff\0\x13garbage", 11)); },
+       "内容已经损坏"},
+      {"a folder", [&] { std::filesystem::create_directories(store + "/saves"); }, "不是一个文件"},
+      {"too large", [&] { folder.Write("preferences.json", whole + std::string(9 << 20, ' ')); },
+       "大得不像存档"},
+  };
+  for (const auto& [what, make, told] : cases) {
+    SCOPED_TRACE(what);
+    engine.reset();
+    std::filesystem::remove_all(store);
+    std::filesystem::remove_all(store + ".unreadable-1");
+    make();
+    const bool isFile = std::filesystem::is_regular_file(store);
+    const std::string wreck = isFile ? folder.Read("preferences.json") : "";
+    Reboot();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
+    BootToTitle();
+    RunFor(0.1f);
+    EXPECT_THAT(Notice(), AllOf(HasSubstr(told), HasSubstr("preferences.json.unreadable-1")));
+    UIManager::Instance()->开始游戏();
+    WaitForPlay();
+    EXPECT_EQ(map()->_MapID(), kFirstMap);
+    data()->F_保存数据();
+    engine.reset();
+    if (isFile) {
+      EXPECT_EQ(folder.Read("preferences.json.unreadable-1"), wreck);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(store));
+  }
+}
+
+TEST_F(BadSave, AStoreThatMayNotBeReadIsSaidToBeSo) {
+  Store(Compact(kFullSave));
+  std::filesystem::permissions(folder.path() + "/preferences.json", std::filesystem::perms::none);
+  engine.reset();
+  EXPECT_TRUE(AsPlainUser(folder, [&] {
+    Reboot();
+    BootToTitle();
+    RunFor(0.1f);
+    return Notice().find("没有读取的权限") != std::string::npos &&
+           Notice().find("preferences.json.unreadable-1") != std::string::npos;
+  }));
+}
+
+// The hero wakes at the nearest shrine whose map loads, and the save says so.
+TEST_F(BadSave, AShrineWhoseMapWillNotLoadGivesWayToTheNearestThatDoes) {
+  const TemporaryFolder content;
+  content.Write("maps/chapter1/104.json", R"({"name": "104", "children": [)");
+  options.content.insert(options.content.begin(), content.path());
+  Store(Compact(kFullSave));
   Reboot();
-  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
   BootToTitle();
   UIManager::Instance()->开始游戏();
   WaitForPlay();
-  Play();
-  EXPECT_EQ(map()->_MapID(), kFirstMap);
+  EXPECT_EQ(map()->_MapID(), 101);
+  EXPECT_EQ(StoredRecord()._上香地图ID, 101);
+  EXPECT_THAT(StoredRecord()._List_所有上香的地图ID, ElementsAre(101, 104));
+  RunFor(0.1f);
+  EXPECT_THAT(Notice(), AllOf(HasSubstr("翠竹坞"), HasSubstr("香炉前醒来")));
+  EXPECT_THAT(TakeFaults(), Contains(HasSubstr("the map of the shrine at 104")));
+}
+
+// A disk that has no room left, for as long as it lives.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{8, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*handler_)(int);
+};
+
+TEST_F(BadSave, AFailedAutosaveIsToldAtOnceAndTheLastGoodSaveStays) {
+  Store(Compact(kFullSave));
+  Reboot();
+  BootToTitle();
+  UIManager::Instance()->开始游戏();
+  WaitForPlay();
   data()->F_保存数据();
+  const std::string good = folder.Read("preferences.json");
+  const float autosave = GameManager::kAutosavePeriod;
+  {
+    const FullDisk full;
+    record()._道具_102 = 99;
+    EXPECT_TRUE(RunUntil([] { return !Notice().empty(); }, autosave + 1));
+    EXPECT_THAT(Notice(), HasSubstr("磁盘已满"));
+    EXPECT_EQ(folder.Read("preferences.json"), good);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
+
+    // Dismissed, it is not told again while the saves go on failing.
+    Tap("keyboard/backspace");
+    EXPECT_EQ(Notice(), "");
+    RunFor(2 * autosave);
+    EXPECT_EQ(Notice(), "");
+
+    // Going home now would lose what the failed saves held: the player is asked, and may stay.
+    Tap("keyboard/escape");
+    WaitUntil("the pause",
+              [] { return UIManager::Instance()->_当前状态_只读 == Enum_UIState::游戏暂停界面; });
+    RunFor(0.5f);
+    UIManager::Instance()->F_InGame_返回主页();
+    EXPECT_TRUE(UIManager::Instance()->Notice().Asking());
+    RunFor(0.5f);
+    EXPECT_EQ(UIManager::Instance()->_当前状态_只读, Enum_UIState::游戏暂停界面);
+    Tap("keyboard/escape");
+    EXPECT_FALSE(UIManager::Instance()->Notice().Asking());
+    EXPECT_EQ(folder.Read("preferences.json"), good);
+  }
+  // Once a save has gone through, the next failure is told again.
+  UIManager::Instance()->F_InGame_继续游戏();
+  WaitForPlay();
+  EXPECT_TRUE(
+      RunUntil([] { return Preferences::LastWrite() == StoreTrouble::None; }, autosave + 1));
+  const Value onDisk = Value::Parse(folder.Read("preferences.json"), "store");
+  EXPECT_EQ(FromJson<PlayerItemDataInfo>(onDisk.Find(kKey)->String(), "save")._道具_102, 99);
+  const FullDisk full;
+  record()._道具_102 = 100;
+  EXPECT_TRUE(RunUntil([] { return !Notice().empty(); }, autosave + 1));
+  TakeFaults();
+}
+
+TEST_F(BadSave, AReadOnlyFolderIsToldInPlay) {
+  Store(Compact(kFullSave));
   engine.reset();
-  EXPECT_EQ(folder.Read("preferences.json.unreadable-1"), torn);
+  const std::string good = folder.Read("preferences.json");
+  EXPECT_TRUE(AsPlainUser(folder, [&] {
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    Reboot();
+    BootToTitle();
+    UIManager::Instance()->开始游戏();
+    WaitForPlay();
+    record()._道具_102 = 99;
+    // The first autosave comes after ten seconds of play.
+    const bool told = RunUntil([] { return !Notice().empty(); }, 11);
+    return told && Notice().find("没有写入的权限") != std::string::npos;
+  }));
+  EXPECT_EQ(folder.Read("preferences.json"), good);
 }
 
 // Each of these is set aside whole, and the game goes on as new.
-TEST_F(Save, EveryCutAndEveryWrongKindOfMemberIsKept) {
+TEST_F(Save, EveryCutIsKeptAsideWhole) {
   const std::string full = Compact(kFullSave);
-  std::vector<std::string> wrecks;
-  for (size_t at = 0; at < full.size(); at += 3) wrecks.push_back(CutAt(full, at));
-  const Value members = Value::Parse(kFullSave, "test");
-  for (const Value& member : members.Members())
-    wrecks.push_back(Spoilt(member.Key(), member.Is(Value::Kind::Number) ? R"("7")" : "7"));
   PlayerItemDataInfo blank;
-  for (const std::string& wreck : wrecks) {
+  for (size_t at = 0; at < full.size(); at += 3) {
+    const std::string wreck = CutAt(full, at);
     SCOPED_TRACE(wreck);
+    Reboot();
     Preferences::SetString(kKey, wreck);
     data()->F_读取数据();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
     EXPECT_EQ(ToJson(record()), ToJson(blank));
-    EXPECT_EQ(Preferences::GetString(MyDataManager::kUnreadableSaveKey), wreck);
-    Preferences::Delete(MyDataManager::kUnreadableSaveKey);
+    EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), wreck);
   }
+}
+
+// One member of the wrong kind costs only that member, which is what a new game has.
+TEST_F(Save, AMemberOfTheWrongKindTakesWhatANewGameHasAndTheRestStays) {
+  PlayerItemDataInfo blankRecord;
+  const Value blank = Value::Parse(ToJson(blankRecord), "blank");
+  const Value full = Value::Parse(kFullSave, "test");
+  for (const Value& member : full.Members()) {
+    const std::string wreck = Spoilt(member.Key(), member.Is(Value::Kind::Number) ? R"("7")" : "7");
+    SCOPED_TRACE(wreck);
+    Reboot();
+    Preferences::SetString(kKey, wreck);
+    data()->F_读取数据();
+    Value expected = Value::Parse(kFullSave, "test");
+    expected.Set(member.Key(), *blank.Find(member.Key()));
+    // The old flag for the ghost's spirit still counts.
+    if (member.Key() == "_Dict_精魄解锁状态")
+      expected.Set(member.Key(), Value::Parse(R"({"pairs": [{"key": 1005, "value": true}]})", "x"));
+    EXPECT_EQ(ToJson(record()), expected.Print());
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
+    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("PlayerData-0.2.unreadable-1")));
+    EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), wreck);
+  }
+}
+
+TEST_F(Save, ANumberTakesTheNearestThatItsMemberCanHold) {
+  const struct {
+    const char* member;
+    const char* written;
+    std::function<bool(const PlayerItemDataInfo&)> read;
+  } cases[] = {
+      {"_周目", "1.5", [](auto& save) { return save._周目 == 2; }},
+      {"_周目", "2.5", [](auto& save) { return save._周目 == 2; }},
+      {"_Player等级", "1e12", [](auto& save) { return save._Player等级 == INT_MAX; }},
+      {"_Player经验", "3.5e39", [](auto& save) { return save._Player经验 == FLT_MAX; }},
+      {"_List_Boss已击败", R"([20101, "二", 20102.4])",
+       [](auto& save) {
+         return save._List_Boss已击败 == std::vector{20101, 20102};
+       }},
+      {"_Dict_精魄解锁状态",
+       R"({"pairs": [{"key": 1007, "value": true}, {"key": 1007, "value": false}]})",
+       [](auto& save) { return save._Dict_精魄解锁状态.At(1007); }},
+  };
+  for (const auto& [member, written, read] : cases) {
+    SCOPED_TRACE(Format("{}: {}", member, written));
+    Reboot();
+    Preferences::SetString(kKey, Spoilt(member, written));
+    EXPECT_TRUE(read(record()));
+    EXPECT_EQ(record()._上香地图ID, 104);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
+  }
+  // A float keeps a decimal only as closely as it can, which is no fault of the save.
+  Reboot();
+  Preferences::SetString(kKey, Spoilt("_该存档游玩时间", "1438.143"));
+  EXPECT_EQ(record()._该存档游玩时间, 1438.143f);
+  EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
 // One button, whose points cost 1, 2 and 1, and a fourth beyond its cap.

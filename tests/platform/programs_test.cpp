@@ -54,6 +54,21 @@ TEST(Programs, NeedADisplayAndTheFont) {
   ExpectRefusal({game}, "LXGWWenKai-Bold.ttf", {{"XDG_DATA_HOME", share.path()}});
 }
 
+// A relative one would follow the working folder about: the save with it, and any font in it.
+TEST(Programs, PassOverRelativeDataFolders) {
+  TemporaryFolder home, share;
+  share.Write("fonts/LXGWWenKai-Bold.ttf", "not a font");
+  // The same folder, from wherever the program is started.
+  std::string relative = share.path().substr(1);
+  for (int up = 0; up < 32; ++up) relative.insert(0, "../");
+  Process game({Program("piying")}, {{"HOME", home.path()},
+                                     {"XDG_DATA_HOME", relative},
+                                     {"XDG_DATA_DIRS", relative + ":/usr/local/share:/usr/share"}});
+  EXPECT_NE(game.ExitCode(), 0);
+  EXPECT_THAT(game.Output(), HasSubstr("no display"));
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() + "/.local/share/piying"));
+}
+
 TEST(Programs, OpenAWindowOfTheSizeAskedForOrFillTheScreen) {
   for (const char* option : {"--size=800x450", "--fullscreen"}) {
     SCOPED_TRACE(option);

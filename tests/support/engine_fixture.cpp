@@ -1,5 +1,8 @@
 #include "support/engine_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +27,24 @@ TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "piying-X
 }
 
 TemporaryFolder::~TemporaryFolder() { fs::remove_all(path_); }
+
+bool AsPlainUser(const TemporaryFolder& folder, const std::function<bool()>& check) {
+  if (geteuid() != 0) return check();
+  // The folder is that user's own, as a player's data folder is theirs.
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+  if (lchown(folder.path().c_str(), kNobody, kNobody) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    const bool passed = setgid(kNobody) == 0 && setuid(kNobody) == 0 && check();
+    _exit(passed ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 void TemporaryFolder::Write(const std::string& name, std::string_view text) const {
   const fs::path file = fs::path(path_) / name;

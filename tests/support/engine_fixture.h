@@ -38,6 +38,11 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// Runs `check` as a user without the rights of root, in a child process when the tests run as
+// root, so that permissions hold as they do for players. The folder is made that user's own.
+// True if the check passed.
+bool AsPlainUser(const TemporaryFolder& folder, const std::function<bool()>& check);
+
 class EngineTest : public testing::Test {
  protected:
   EngineTest();

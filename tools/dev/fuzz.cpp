@@ -746,11 +746,13 @@ class Fuzzer {
 
 void Fuzz(const BootOptions& boot, const FuzzOptions& options) {
   const long total = std::lround(options.minutes * kFramesPerMinute);
-  std::cout << Format("fuzz: seed {}, {} minute(s) of play\n", boot.seed, options.minutes)
+  // Format would print a seed past the largest signed number as a negative one.
+  const std::string runSeed = std::to_string(boot.seed);
+  std::cout << Format("fuzz: seed {}, {} minute(s) of play\n", runSeed, options.minutes)
             << std::flush;
   long played = 0, ran = 0;
-  int episodes = 0, relaunches = 0;
-  for (int episode = 0; played < total; ++episode) {
+  int episode = 0, episodes = 0, relaunches = 0;
+  for (; played < total; ++episode) {
     const std::uint64_t seed = EpisodeSeed(boot.seed, episode);
     Chooser choose(seed);
     const int frames = static_cast<int>(
@@ -804,8 +806,17 @@ void Fuzz(const BootOptions& boot, const FuzzOptions& options) {
       throw std::runtime_error(
           Format("fuzz failed with seed {} in episode {} {}\n  replay: "
                  "piying-dev fuzz --seed {} --minutes {} --episode {}",
-                 boot.seed, episode, error.what(), boot.seed, options.minutes, episode));
+                 runSeed, episode, error.what(), runSeed, options.minutes, episode));
     }
+  }
+  // A run that played nothing has tested nothing.
+  if (episodes == 0 && episode == 0)
+    throw std::runtime_error(
+        Format("no episode was played: {} minute(s) of play are not a frame", options.minutes));
+  if (episodes == 0) {
+    throw std::runtime_error(Format(
+        "no episode was played: {} minute(s) of play make episodes 0 to {}, and --episode is {}",
+        options.minutes, episode - 1, options.firstEpisode));
   }
   std::cout << Format(
       "fuzz: {} episode(s), {} relaunch(es), {:.1f} minute(s) of play, nothing broke\n", episodes,

@@ -1,6 +1,9 @@
 // piying-dev: the developers' tool, on the game's own engine and content. It needs no display, and
 // never touches the user's save.
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "dev/commands.h"
@@ -28,6 +31,26 @@ struct Request {
   dev::FuzzOptions fuzz;
   dev::BenchOptions bench;
 };
+
+// A number in this range. CLI11's own ranges let a NaN through.
+CLI::Validator Between(double least, double most) {
+  return {[=](const std::string& text) {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            const bool fits = !text.empty() && *end == 0 && value >= least && value <= most;
+            return fits ? std::string() : Format("expected a number from {} to {}", least, most);
+          },
+          Format("[{} - {}]", least, most)};
+}
+
+// Seeds are read as CLI11 reads them, in any base, but it would take one that does not fit as the
+// largest there is, and a negative one as it wraps around.
+std::string CheckSeed(const std::string& text) {
+  errno = 0;
+  std::strtoull(text.c_str(), nullptr, 0);
+  const bool fits = errno != ERANGE && text.find('-') == text.npos;
+  return fits ? "" : "expected a seed from 0 to " + std::to_string(UINT64_MAX);
+}
 
 void AddCheck(CLI::App& app, Request& request) {
   app.add_subcommand("check", "Load all content and report what is wrong with it")->callback([&] {
@@ -121,6 +144,9 @@ void AddSheet(CLI::App& app, Request& request) {
       throw CLI::ValidationError(
           "--area", "expected a width and a height above 0, neither 8 times the other");
     }
+    // Else every picture is blank.
+    if (!std::ranges::all_of(area, [](float side) { return std::isfinite(side); }))
+      throw CLI::ValidationError("--area", "expected finite numbers");
     request.command = [&](Engine&) { dev::MakeSheet(sheet); };
   });
 }
@@ -159,7 +185,8 @@ void AddFuzz(CLI::App& app, Request& request) {
   dev::FuzzOptions& fuzz = request.fuzz;
   CLI::App* fuzzCommand = app.add_subcommand(
       "fuzz", "Play badly from saves all over the game, and fail on whatever breaks");
-  fuzzCommand->add_option("--minutes", fuzz.minutes, "Of play")->check(CLI::PositiveNumber);
+  // From a few frames to a season.
+  fuzzCommand->add_option("--minutes", fuzz.minutes, "Of play")->check(Between(0.001, 1e5));
   fuzzCommand
       ->add_option("--episode", fuzz.firstEpisode, "Begin with this episode, as the run played it")
       ->check(CLI::NonNegativeNumber);
@@ -194,7 +221,7 @@ int main(int argc, char** argv) {
   app.add_option("--content", request.boot.content, "Look for content here first")
       ->check(CLI::ExistingDirectory)
       ->allow_extra_args(false);
-  app.add_option("--seed", request.boot.seed, "Seeds all randomness");
+  app.add_option("--seed", request.boot.seed, "Seeds all randomness")->check(CheckSeed);
   AddCheck(app, request);
   AddShot(app, request);
   AddSheet(app, request);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Color kPaper{0.93f, 0.84f, 0.64f}, kInk{0.16f, 0.09f, 0.06f};
 constexpr Color kHitbox{0.9f, 0.1f, 0.1f}, kSolid{0.1f, 0.3f, 0.9f};
+// What the picture may take in memory; its options reach far past any machine's.
+constexpr double kGiB = 1 << 30, kMostBytes = kGiB;
 
 // Evenly through the clip, but so that every window is caught open.
 std::vector<float> Instants(const Clip& clip, int count) {
@@ -55,7 +57,15 @@ void MakeSheet(const SheetOptions& options) {
   const Rect cell{{}, options.area.size * detail};
   const Vec2i cellSize{options.cellWidth, RoundToInt(cell.size.y)};
   const View view{Affine::Between(options.area, cell), detail};
-  Bitmap sheet{{cellSize.x * options.frames, cellSize.y * static_cast<int>(names.size())}, {}};
+  const double width = double(cellSize.x) * options.frames,
+               height = double(cellSize.y) * static_cast<double>(names.size());
+  if (const double bytes = width * height * sizeof(std::uint32_t); bytes > kMostBytes) {
+    throw std::runtime_error(
+        Format("a sheet of {} x {} pixels would take {:.1f} GiB, and at most {} GiB is drawn: ask "
+               "for fewer --frames or --clips, or a smaller --cell",
+               width, height, bytes / kGiB, kMostBytes / kGiB));
+  }
+  Bitmap sheet{{static_cast<int>(width), static_cast<int>(height)}, {}};
   sheet.pixels.resize(static_cast<size_t>(sheet.size.x) * sheet.size.y);
 
   platform::Painter painter;

@@ -14,6 +14,15 @@ Global<bool> enabled{true};
 Global<std::function<void(Log::Level, const std::string&)>> sink;
 Global<std::vector<std::string>> faults;
 
+// A fault may quote what it could not read, which can be anything up to megabytes long.
+std::string Readable(const std::string& what) {
+  constexpr size_t kLongest = 600;
+  if (what.size() <= kLongest) return what;
+  size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xc0) == 0x80) --cut;
+  return Format("{}… ({} bytes in all)", what.substr(0, cut), what.size());
+}
+
 }  // namespace
 
 bool Log::Enabled() { return enabled; }
@@ -28,8 +37,9 @@ void Log::Write(Level level, std::string_view text, std::initializer_list<Printa
 }
 
 void ReportFault(const std::string& what) {
-  std::fprintf(stderr, "fault: %s\n", what.c_str());
-  if (faults->size() < kMostFaultsKept) faults->push_back(what);
+  const std::string line = Readable(what);
+  std::fprintf(stderr, "fault: %s\n", line.c_str());
+  if (faults->size() < kMostFaultsKept) faults->push_back(line);
 }
 
 std::vector<std::string> TakeFaults() { return std::exchange(*faults, {}); }

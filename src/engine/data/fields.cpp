@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/text.h"
 #include "engine/data/member_log.h"
@@ -89,8 +91,27 @@ std::string Choices(const Items& items, Name name) {
 
 }  // namespace
 
+// The nearest number that `T` holds: whole numbers round half to even.
 template <class T>
-void PlainCodec<T>::Read(const Value& value, T& field, const Reading&) {
+T Nearest(const Value& value, const Reading& reading) {
+  const double written = value.Number();
+  const double lowest = std::numeric_limits<T>::lowest(), highest = std::numeric_limits<T>::max();
+  const double whole = std::is_integral_v<T> ? std::nearbyint(written) : written;
+  const T nearest = static_cast<T>(std::clamp(whole, lowest, highest));
+  // A float holds a decimal only to its own precision, which is no mend.
+  if (whole != std::clamp(whole, lowest, highest) || (std::is_integral_v<T> && whole != written))
+    reading.Note(Format("{}: {} is taken as {}", value.Where(), written, nearest));
+  return nearest;
+}
+
+template <class T>
+void PlainCodec<T>::Read(const Value& value, T& field, const Reading& reading) {
+  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+    if (reading.mended && value.Is(Kind::Number)) {
+      field = Nearest<T>(value, reading);
+      return;
+    }
+  }
   Decode(value, field);
 }
 
@@ -129,11 +150,24 @@ int ReadEnum(const Value& value, const EnumTable& table) {
 
 void Fields::Add(const Field& field) { fields_.push_back(field); }
 
+void Fields::ReadOrKeep(const Field& field, const Value& member, const Reading& reading) {
+  // A stored record's fields can all be written, so what the field held can be put back.
+  const Value before = field.write(field.address);
+  try {
+    Blaming(member, [&] { field.read(member, field.address, reading); });
+  } catch (const ContentError& error) {
+    reading.Note(Format("{}; it keeps {}", error.what(), before.Print()));
+    field.read(before, field.address, {.strict = false});
+  }
+}
+
 void Fields::Read(const Value& record, const Reading& reading) const {
   for (const Value& member : record.Members()) {
     if (member.Is(Kind::Null)) continue;
     const auto field = std::ranges::find(fields_, member.Key(), &Field::name);
-    if (field != fields_.end()) {
+    if (field != fields_.end() && reading.mended) {
+      ReadOrKeep(*field, member, reading);
+    } else if (field != fields_.end()) {
       Blaming(member, [&] { field->read(member, field->address, reading); });
     } else if (reading.strict) {
       member.Fail("unknown field; expected " + Choices(fields_, &Field::name));

@@ -27,6 +27,12 @@ struct Reading {
   Object* object = nullptr;
   // Content may not hold unknown members. Stored records may: a later version wrote them.
   bool strict = true;
+  // Set for a record that should be kept whatever it holds: a member that cannot be read is
+  // noted here and keeps the value it had, a number takes the nearest that its field can hold,
+  // and an item of a list that cannot be read is left out.
+  std::vector<std::string>* mended = nullptr;
+
+  void Note(std::string what) const { mended->push_back(std::move(what)); }
 };
 
 // Specialisations have Read(value, field, reading). They may have Write(field), if the field can
@@ -104,6 +110,7 @@ class Fields {
     CopyField(*static_cast<T*>(from), *static_cast<T*>(to), twins);
   }
   void Add(const Field& field);
+  static void ReadOrKeep(const Field& field, const Value& member, const Reading& reading);
 
   std::vector<Field> fields_;
 };
@@ -125,12 +132,15 @@ concept Described = requires(T record, Fields fields) {
   record.Describe(fields);
 };
 
-// A record hears OnAfterDeserialize() and OnBeforeSerialize(), if it has them.
+// A record hears OnAfterDeserialize(), or OnAfterDeserialize(reading), and OnBeforeSerialize(), if
+// it has them.
 template <Described T>
 struct Codec<T> {
   static void Read(const Value& value, T& record, const Reading& reading) {
     Fields::Of(record).Read(value, reading);
-    if constexpr (requires { record.OnAfterDeserialize(); }) {
+    if constexpr (requires { record.OnAfterDeserialize(reading); }) {
+      Blaming(value, [&] { record.OnAfterDeserialize(reading); });
+    } else if constexpr (requires { record.OnAfterDeserialize(); }) {
       Blaming(value, [&] { record.OnAfterDeserialize(); });
     }
   }
@@ -179,7 +189,17 @@ template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Value& value, std::vector<T>& list, const Reading& reading) {
     list.clear();
-    for (const Value& item : value.List()) list.push_back(ReadAs<T>(item, reading));
+    for (const Value& item : value.List()) {
+      if (!reading.mended) {
+        list.push_back(ReadAs<T>(item, reading));
+        continue;
+      }
+      try {
+        list.push_back(ReadAs<T>(item, reading));
+      } catch (const ContentError& error) {
+        reading.Note(std::string(error.what()) + "; the item is left out");
+      }
+    }
   }
   static Value Write(std::vector<T>& list) {
     Value items(Value::Kind::List);

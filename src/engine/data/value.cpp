@@ -73,10 +73,22 @@ class ValueBuilder {
     key_ = std::move(key);
     return true;
   }
+  // Its message reads "[json.exception...] parse error at line L, column C: problem".
   bool parse_error(size_t, const std::string&, const Json::exception& error) {
     const std::string_view message = error.what();
     const size_t detail = message.find(": ");
-    Fail(detail == message.npos ? message : message.substr(detail + 2));
+    const std::string_view problem = detail == message.npos ? message : message.substr(detail + 2);
+    const auto number = [&](std::string_view after) {
+      const size_t at = message.find(after);
+      int found = 0;
+      if (at < detail) {
+        std::from_chars(message.data() + at + after.size(), message.data() + detail, found);
+      }
+      return found;
+    };
+    const int line = number("line "), column = number("column ");
+    if (line <= 0 || column <= 0) Fail(problem);
+    throw ContentError(Format("{}:{}:{}: {}", *source_, line, column, problem));
   }
 
  private:
@@ -191,6 +203,11 @@ float Value::Float() const {
   return static_cast<float>(number_);
 }
 
+double Value::Number() const {
+  Expect(Kind::Number, "a number");
+  return number_;
+}
+
 const std::string& Value::String() const {
   Expect(Kind::String, "a text in quotes");
   return string_;
@@ -238,9 +255,13 @@ void Value::Merge(const Value& over) {
   }
 }
 
+std::string Value::Where() const {
+  return Format("{}:{}{}{}", source_ ? *source_ : "(built in memory)", line_,
+                key_.empty() ? "" : ": ", key_);
+}
+
 void Value::Fail(std::string_view problem) const {
-  throw ContentError(Format("{}:{}: {}{}{}", source_ ? *source_ : "(built in memory)", line_, key_,
-                            key_.empty() ? "" : ": ", problem));
+  throw ContentError(Format("{}: {}", Where(), problem));
 }
 
 }  // namespace piying

@@ -40,6 +40,8 @@ class Value {
   bool Bool() const;
   int Int() const;
   float Float() const;
+  // Any number as written, however large or fractional.
+  double Number() const;
   const std::string& String() const;
   const std::vector<Value>& List(size_t least = 0, size_t most = SIZE_MAX) const;
   // A record's members, in the order written; each knows its Key().
@@ -55,6 +57,8 @@ class Value {
 
   // Throws a ContentError: "file:line: key: problem".
   [[noreturn]] void Fail(std::string_view problem) const;
+  // "file:line: key", as Fail begins.
+  std::string Where() const;
 
  private:
   friend class ValueBuilder;

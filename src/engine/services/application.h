@@ -1,6 +1,7 @@
 // The running program, and the device under it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace piying::Application {
 const char* Version();
 // The frame runs to its end first.
 void Quit();
+// Closing the window quits unless this says no, as it may while it asks the player first.
+void SetCloseGuard(std::function<bool()> mayClose);
 // A run without a window always has the focus.
 bool HasFocus();
 // A setting that the command line overrides.

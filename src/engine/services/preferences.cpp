@@ -2,12 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -23,8 +22,38 @@ struct Store {
   fs::path file;  // empty for a store that lives in memory only
   Value values{Value::Kind::Record};
   bool changed = false;
+  Preferences::Opening opened;
+  StoreTrouble lastWrite = StoreTrouble::None;
+  int writes = 0;
+  std::vector<std::pair<std::string, std::string>> keptInMemory;
 };
 Global<Store> store;
+
+// Why it went wrong, as a player could act on it.
+StoreTrouble TroubleOf(const std::error_code& error) {
+  switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return StoreTrouble::NoRoom;
+    case EACCES:
+    case EPERM:
+      return StoreTrouble::NoPermission;
+    case EROFS:
+      return StoreTrouble::ReadOnly;
+    case EISDIR:
+    case ENOTDIR:
+      return StoreTrouble::NotAFile;
+    default:
+      return StoreTrouble::Other;
+  }
+}
+
+// A store that cannot be read, and why.
+struct Unreadable {
+  StoreTrouble why;
+  std::string detail;
+};
 
 class OpenFile {
  public:
@@ -39,6 +68,29 @@ class OpenFile {
           static_cast<size_t>(Check(::write(descriptor_, text.data(), text.size()))));
   }
   void Sync() const { Check(::fsync(descriptor_)); }
+
+  // The whole of a plain file of at most `most` bytes; anything else is Unreadable.
+  std::string ReadAll(long long most) const {
+    struct stat status {};
+    Check(::fstat(descriptor_, &status));
+    if (S_ISDIR(status.st_mode)) throw Unreadable{StoreTrouble::NotAFile, "it is a folder"};
+    if (!S_ISREG(status.st_mode))
+      throw Unreadable{StoreTrouble::NotAFile, "it is not a plain file"};
+    if (status.st_size > most)
+      throw Unreadable{StoreTrouble::TooLarge, Format("it holds {} bytes", status.st_size)};
+    std::string text(static_cast<size_t>(most) + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+      const auto read = Check(::read(descriptor_, text.data() + got, text.size() - got));
+      if (read == 0) break;
+      got += static_cast<size_t>(read);
+    }
+    // It grew while it was read.
+    if (got > static_cast<size_t>(most))
+      throw Unreadable{StoreTrouble::TooLarge, "it holds more than it did"};
+    text.resize(got);
+    return text;
+  }
 
  private:
   template <class Result>
@@ -72,16 +124,35 @@ void WriteWhole(const fs::path& file, std::string_view text) {
   }
 }
 
+Value ReadStore(const fs::path& file) {
+  std::string text;
+  try {
+    // Not blocking: the name may stand for a pipe that nobody writes to.
+    text = OpenFile(file, O_RDONLY | O_NONBLOCK | O_NOCTTY).ReadAll(Preferences::kLargestStore);
+  } catch (const std::system_error& error) {
+    throw Unreadable{TroubleOf(error.code()), error.code().message()};
+  }
+  try {
+    Value values = Value::Parse(text, file.filename().string());
+    values.Members();
+    return values;
+  } catch (const ContentError& error) {
+    throw Unreadable{StoreTrouble::NotJson, error.what()};
+  }
+}
+
 // Under a name that no earlier wreck has.
-void SetAside(const fs::path& file, const std::string& why) {
+void SetAside(const fs::path& file, const Unreadable& why) {
   std::error_code error;
   fs::path aside;
-  for (int n = 1; aside.empty() || fs::exists(aside, error); ++n)
+  for (int n = 1;
+       aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found; ++n)
     aside = fs::path(file) += Format(".unreadable-{}", n);
   fs::rename(file, aside, error);
+  store->opened = {why.why, why.detail, error ? "" : aside.filename().string()};
   if (error) store->file.clear();
   ReportFault(Format(
-      "the preference store cannot be read ({}); {}", why,
+      "the preference store cannot be read ({}: {}); {}", NameOf(why.why), why.detail,
       error ? "it is left alone, and nothing will be saved" : "it is kept as " + aside.string()));
 }
 
@@ -104,13 +175,28 @@ void Set(const std::string& key, Value value) {
 void SweepDrafts(const fs::path& file) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
-    const std::string name = entry.path().filename().string(),
-                      head = file.filename().string() + ".";
-    if (!name.starts_with(head) || !name.ends_with(".new")) continue;
-    const std::string pid = name.substr(head.size(), name.size() - head.size() - 4);
+    // Drafts of the store and of what was kept beside it: "<name>.<pid>.new".
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".new")) continue;
+    const size_t dot = name.rfind('.', name.size() - 5);
+    if (dot == name.npos) continue;
+    const std::string drafted = name.substr(0, dot);
+    if (drafted != file.filename().string() && drafted.find(".unreadable-") == drafted.npos)
+      continue;
+    const std::string pid = name.substr(dot + 1, name.size() - dot - 5);
     const bool digits =
         !pid.empty() && pid.size() < 10 && pid.find_first_not_of("0123456789") == pid.npos;
     if (digits && ::kill(std::stoi(pid), 0) != 0 && errno == ESRCH) fs::remove(entry, error);
+  }
+}
+
+bool HoldsExactly(const fs::path& file, std::string_view text) {
+  std::error_code error;
+  if (fs::file_size(file, error) != text.size() || error) return false;
+  try {
+    return OpenFile(file, O_RDONLY | O_NONBLOCK).ReadAll(Preferences::kLargestStore) == text;
+  } catch (...) {
+    return false;
   }
 }
 
@@ -123,13 +209,9 @@ void phases::OpenPreferences(const std::string& folder) {
   if (std::error_code error; fs::symlink_status(file, error).type() == fs::file_type::not_found)
     return;
   try {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    Value values = Value::Parse(text.str(), file);
-    values.Members();
-    store->values = std::move(values);
-  } catch (const std::exception& error) {
-    SetAside(file, error.what());
+    store->values = ReadStore(file);
+  } catch (const Unreadable& why) {
+    SetAside(file, why);
   }
 }
 
@@ -166,11 +248,63 @@ void Preferences::Delete(const std::string& key) {
 
 void Preferences::Flush() {
   if (store->file.empty() || !store->changed) return;
+  const StoreTrouble before = store->lastWrite;
+  ++store->writes;
   try {
     WriteWhole(store->file, store->values.Print());
     store->changed = false;
+    store->lastWrite = StoreTrouble::None;
   } catch (const std::system_error& error) {
-    ReportFault(Format("cannot save {}: {}", store->file.string(), error.code().message()));
+    store->lastWrite = TroubleOf(error.code());
+    // Once for each run of failures, not at every try.
+    if (store->lastWrite != before)
+      ReportFault(Format("cannot save {}: {}", store->file.string(), error.code().message()));
+  }
+}
+
+const Preferences::Opening& Preferences::Opened() { return store->opened; }
+StoreTrouble Preferences::LastWrite() { return store->lastWrite; }
+int Preferences::Writes() { return store->writes; }
+
+std::string Preferences::KeepAside(const std::string& name, std::string_view text) {
+  const auto nth = [&](int n) { return Format("{}.unreadable-{}", name, n); };
+  if (store->file.empty()) {
+    auto& kept = store->keptInMemory;
+    for (const auto& [fileName, held] : kept) {
+      if (held == text && fileName.starts_with(name + ".")) return fileName;
+    }
+    return kept.emplace_back(nth(static_cast<int>(kept.size()) + 1), text).first;
+  }
+  const fs::path folder = store->file.parent_path();
+  try {
+    for (int n = 1;; ++n) {
+      const fs::path aside = folder / nth(n);
+      std::error_code error;
+      if (fs::symlink_status(aside, error).type() == fs::file_type::not_found) {
+        WriteWhole(aside, text);
+        return aside.filename().string();
+      }
+      if (HoldsExactly(aside, text)) return aside.filename().string();
+    }
+  } catch (const std::system_error& error) {
+    ReportFault(Format("cannot keep the unreadable {} beside {}: {}", name, store->file.string(),
+                       error.code().message()));
+    return "";
+  }
+}
+
+std::string Preferences::KeptAside(const std::string& fileName) {
+  if (store->file.empty()) {
+    for (const auto& [name, text] : store->keptInMemory) {
+      if (name == fileName) return text;
+    }
+    return "";
+  }
+  try {
+    return OpenFile(store->file.parent_path() / fileName, O_RDONLY | O_NONBLOCK)
+        .ReadAll(kLargestStore);
+  } catch (...) {
+    return "";
   }
 }
 

@@ -3,8 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-namespace piying::Preferences {
+#include "engine/core/names.h"
+
+namespace piying {
+
+// What kept the store from being read or written, as the player would be told it.
+PIYING_ENUM(StoreTrouble, None, NoPermission, NotAFile, TooLarge, NotJson, NoRoom, ReadOnly, Other);
+
+namespace Preferences {
+
+// Far above any store the game writes; anything larger is set aside unread.
+inline constexpr long long kLargestStore = 8 << 20;
 
 bool Has(const std::string& key);
 // `otherwise` also stands in for a value of another kind.
@@ -23,4 +34,27 @@ void Delete(const std::string& key);
 // Also done at shutdown. A failure is reported, and the next flush tries again.
 void Flush();
 
-}  // namespace piying::Preferences
+// How the file was found when the game opened it: `why` is None when it was read, or was not there.
+// Otherwise it was set aside, under `keptAs` beside it, or left where it was when `keptAs` is
+// empty, and then nothing is saved.
+struct Opening {
+  StoreTrouble why = StoreTrouble::None;
+  std::string detail;
+  std::string keptAs;
+};
+const Opening& Opened();
+
+// Whether the last flush that had something to write failed, and why; None once one has written.
+StoreTrouble LastWrite();
+// Counts the flushes that wrote or failed, so that a watcher can tell a new outcome.
+int Writes();
+
+// Keeps `text` for good in a file of its own beside the store, named `name`.unreadable-N under
+// the first N that no earlier one has; the same text twice is kept once. Returns the file's name,
+// or empty when it could not be written. A store in memory keeps it in memory.
+std::string KeepAside(const std::string& name, std::string_view text);
+// What KeepAside kept under that file name; empty if nothing.
+std::string KeptAside(const std::string& fileName);
+
+}  // namespace Preferences
+}  // namespace piying

@@ -20,6 +20,7 @@
 #include "enemy/boss.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/data/value.h"
 #include "engine/services/host.h"
 #include "engine/services/preferences.h"
 #include "game/data_manager.h"
@@ -76,17 +77,47 @@ bool Beaten(Enum_Enemy boss) {
   return MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(boss));
 }
 
+// The save to continue from, before a frame is played: the game would take any other file for a
+// broken save and begin a new game, and the whole of it would be played before anything failed.
+std::string ReadSave(const AutoplayOptions& options) {
+  std::ifstream file(options.from, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) throw std::runtime_error("--from: cannot read " + options.from);
+  PlayerItemDataInfo save;
+  try {
+    save = FromJson<PlayerItemDataInfo>(text.str(), options.from);
+    // Any other record would read as a new game's.
+    PlayerItemDataInfo blank;
+    const Value members = Value::Parse(ToJson(blank), "a save");
+    const Value record = Value::Parse(text.str(), options.from);
+    if (std::ranges::none_of(record.Members(),
+                             [&](const Value& member) { return members.Find(member.Key()); }))
+      record.Fail("holds none of the things that a save holds");
+  } catch (const ContentError& error) {
+    throw std::runtime_error(Format("--from: not a save: {}", error.what()));
+  }
+  // A game that has done all that it is asked to plays nothing, and would pass.
+  const auto asked = std::span(kChapters, static_cast<size_t>(options.lastChapter));
+  const bool done = std::ranges::all_of(asked, [&](const Chapter& chapter) {
+    return std::ranges::count(save._List_Boss已击败, static_cast<int>(chapter.lastBoss)) > 0;
+  });
+  if (done && options.cycles == 1 && options.save.empty()) {
+    throw std::runtime_error(Format(
+        "--from: {} has beaten the last boss of chapter {} already, and there is nothing to play",
+        options.from, options.lastChapter));
+  }
+  return text.str();
+}
+
 class Autoplayer {
  public:
   Autoplayer(Engine& engine, const AutoplayOptions& options) : engine_(engine), options_(options) {}
 
   void Play() {
     // The title's first button then continues it; the chapters it has done pass at once.
-    if (!options_.from.empty()) {
-      std::ostringstream text;
-      text << std::ifstream(options_.from, std::ios::binary).rdbuf();
-      Preferences::SetString(MyDataManager::_PlayerData_Key, text.str());
-    }
+    if (!options_.from.empty())
+      Preferences::SetString(MyDataManager::_PlayerData_Key, ReadSave(options_));
     // A reward bought with an advertisement is no part of a fair game; its request is logged.
     Log::SetEnabled(true);
     Log::SetSink([this](Log::Level, const std::string& line) {
