@@ -67,7 +67,7 @@ void MoveTheSave(int lost, int wokeAt) {
   data->F_保存数据();
   ReportFault(
       Format("the map of the shrine at {} cannot be loaded; the hero wakes at {}", lost, wokeAt));
-  Notices::Post(wokeAt == -1 ? Format("{}的地图载不进来，只好从头一处醒来。", PlaceName(lost))
+  Notices::Post(wokeAt == -1 ? Format("{}的地图载不进来，只好回到起点醒来。", PlaceName(lost))
                              : Format("{}的地图载不进来，改在{}的香炉前醒来。", PlaceName(lost),
                                       PlaceName(wokeAt)));
 }

@@ -15,7 +15,7 @@ namespace piying {
 namespace {
 
 constexpr float kFade = 0.25f;
-constexpr float kBesideTheGauges = 190, kBelowTheTop = -104;
+constexpr float kBesideTheGauges = 190, kBelowTheTop = -110;
 
 bool Paused() { return UIManager::Instance()->_当前状态_只读 == Enum_UIState::游戏暂停界面; }
 

@@ -480,6 +480,37 @@ TEST_F(BadSave, AShrineWhoseMapWillNotLoadGivesWayToTheNearestThatDoes) {
   EXPECT_THAT(TakeFaults(), Contains(HasSubstr("the map of the shrine at 104")));
 }
 
+// The line never stops play, and goes at a key, a pad's button, a touch, or in time.
+TEST_F(BadSave, TheNoticeLeavesPlayAloneAndGoesAtAKeyAPadATouchOrInTime) {
+  Store(Spoilt("_周目", "1.5"));
+  Reboot();
+  BootToTitle();
+  RunFor(0.1f);
+  const std::string told = Notice();
+  EXPECT_THAT(told, HasSubstr("修好"));
+  UIManager::Instance()->开始游戏();
+  WaitForPlay();
+  EXPECT_EQ(Notice(), told);
+  const float from = hero()->object().Position().x;
+  Press("keyboard/d");
+  RunFor(0.5f);
+  Release("keyboard/d");
+  EXPECT_GT(hero()->object().Position().x, from + 2);
+
+  SaveNotice& notice = UIManager::Instance()->Notice();
+  const std::function<void()> dismissals[] = {
+      [&] { Tap("keyboard/backspace"); }, [&] { Tap("gamepad/select"); },
+      [&] { Click(*notice.object().Find("Note")); }, [&] { RunFor(SaveNotice::kLasts + 0.5f); }};
+  for (const auto& dismiss : dismissals) {
+    if (Notice().empty()) notice.Tell("一行字");
+    Step();
+    ASSERT_FALSE(Notice().empty());
+    dismiss();
+    EXPECT_EQ(Notice(), "");
+  }
+  TakeFaults();
+}
+
 // A disk that has no room left, for as long as it lives.
 class FullDisk {
  public:
@@ -544,6 +575,14 @@ TEST_F(BadSave, AFailedAutosaveIsToldAtOnceAndTheLastGoodSaveStays) {
   const FullDisk full;
   record()._道具_102 = 100;
   EXPECT_TRUE(RunUntil([] { return !Notice().empty(); }, autosave + 1));
+  // Closing the window asks as well; closing it again means it.
+  engine->RequestClose();
+  Step();
+  EXPECT_TRUE(UIManager::Instance()->Notice().Asking());
+  EXPECT_FALSE(engine->QuitRequested());
+  engine->RequestClose();
+  Step();
+  EXPECT_TRUE(engine->QuitRequested());
   TakeFaults();
 }
 
