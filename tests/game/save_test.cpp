@@ -367,7 +367,41 @@ TEST_F(BadSave, NoneStopsTheGameAndEachIsKeptAsItWas) {
   }
 }
 
-// The issue's own examples, through the way a player starts: only what is wrong is lost.
+// One member of the wrong kind costs only that member, which is what a new game has, however the
+// game is started.
+TEST_F(BadSave, AMemberOfTheWrongKindTakesWhatANewGameHasAndTheRestStays) {
+  PlayerItemDataInfo blankRecord;
+  const Value blank = Value::Parse(ToJson(blankRecord), "blank");
+  const Value full = Value::Parse(kFullSave, "test");
+  for (const Value& member : full.Members()) {
+    const std::string wreck = Spoilt(member.Key(), member.Is(Value::Kind::Number) ? R"("7")" : "7");
+    SCOPED_TRACE(wreck);
+    std::filesystem::remove(folder.path() + "/PlayerData-0.2.unreadable-1");
+    Store(wreck);
+    Reboot();
+    BootToTitle();
+    RunFor(0.1f);
+    Value expected = Value::Parse(kFullSave, "test");
+    expected.Set(member.Key(), *blank.Find(member.Key()));
+    // The old flag for the ghost's spirit still counts.
+    if (member.Key() == "_Dict_精魄解锁状态")
+      expected.Set(member.Key(), Value::Parse(R"({"pairs": [{"key": 1005, "value": true}]})", "x"));
+    // The levelling screen has noted the buttons that nothing was spent on.
+    const Value read = Value::Parse(ToJson(record()), "read");
+    for (const Value& kept : read.Members()) {
+      if (kept.Key() != "_Player_LevelInfo") {
+        EXPECT_EQ(kept.Print(), expected.Find(kept.Key())->Print()) << kept.Key();
+      }
+    }
+    EXPECT_EQ(record()._Player_LevelInfo.F_Get_BtnID_加点点数(1001),
+              member.Key() == "_Player_LevelInfo" ? 0 : 4);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
+    EXPECT_THAT(Notice(), HasSubstr("PlayerData-0.2.unreadable-1"));
+    EXPECT_EQ(KeptSave(), wreck);
+  }
+}
+
+// Through the way a player starts: only what is wrong is lost.
 TEST_F(BadSave, AWrongMemberIsMendedAndTheRestOfTheProgressStays) {
   const auto top = [] {
     return static_cast<int>(data()->_SOData_Player->_List_Player等级.size()) - 1;
@@ -620,29 +654,6 @@ TEST_F(Save, EveryCutIsKeptAsideWhole) {
     data()->F_读取数据();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot be read")));
     EXPECT_EQ(ToJson(record()), ToJson(blank));
-    EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), wreck);
-  }
-}
-
-// One member of the wrong kind costs only that member, which is what a new game has.
-TEST_F(Save, AMemberOfTheWrongKindTakesWhatANewGameHasAndTheRestStays) {
-  PlayerItemDataInfo blankRecord;
-  const Value blank = Value::Parse(ToJson(blankRecord), "blank");
-  const Value full = Value::Parse(kFullSave, "test");
-  for (const Value& member : full.Members()) {
-    const std::string wreck = Spoilt(member.Key(), member.Is(Value::Kind::Number) ? R"("7")" : "7");
-    SCOPED_TRACE(wreck);
-    Reboot();
-    Preferences::SetString(kKey, wreck);
-    data()->F_读取数据();
-    Value expected = Value::Parse(kFullSave, "test");
-    expected.Set(member.Key(), *blank.Find(member.Key()));
-    // The old flag for the ghost's spirit still counts.
-    if (member.Key() == "_Dict_精魄解锁状态")
-      expected.Set(member.Key(), Value::Parse(R"({"pairs": [{"key": 1005, "value": true}]})", "x"));
-    EXPECT_EQ(ToJson(record()), expected.Print());
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
-    EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("PlayerData-0.2.unreadable-1")));
     EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), wreck);
   }
 }
