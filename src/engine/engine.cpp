@@ -49,6 +49,7 @@ Engine::Engine(BootOptions options) {
   GlobalBase::ResetAll();
   phases::OpenContent(options.content);
   for (const auto [a, b] : Settings::Get().layersApart) Physics::SetLayersCollide(a, b, false);
+  Physics::SetWallLayers(Settings::Get().walls);
   phases::OpenPreferences(options.dataFolder);
   Random::Seed(options.seed);
   RegisterEngineTypes();

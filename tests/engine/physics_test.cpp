@@ -140,6 +140,37 @@ TEST_F(Bodies, ADashNeverTunnelsThroughAThinWall) {
   }
 }
 
+// A dying enemy's leap, or the hero dropping through a floor: a body whose collider is off meets
+// nothing, and no one hears of it, but walls still hold it, one-way walls as they do.
+TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {
+  Physics::SetWallLayers({21});
+  const auto wall = Wall();
+  Make(R"({"name": "rock", "layer": 22, "position": [-1.5, 0], "Collider": {"size": [0.2, 20]}})");
+  for (const float speed : {10.f, 30.f, 75.f}) {
+    SCOPED_TRACE(speed);
+    const auto body = Walker({-3, 0});
+    Step();
+    body->object().Get<Collider>()->SetEnabled(false);
+    for (int frame = 0; frame < 20; ++frame) {
+      body->velocity = {speed, 0};
+      Step();
+    }
+    EXPECT_THAT(body->object().Position(), IsAt(-0.53f, 0, 0.03f));
+    EXPECT_THAT(Contacts(0), IsEmpty());
+    body->object().Destroy();
+    Step();
+  }
+  wall->passable = {1, 0};
+  const auto body = Walker({-3, 0});
+  Step();
+  body->object().Get<Collider>()->SetEnabled(false);
+  body->velocity = {30, 0};
+  EXPECT_TRUE(RunUntil([&] { return body->object().Position().x > 1; }, 1));
+  body->velocity = {-30, 0};
+  RunFor(0.5f);
+  EXPECT_GT(body->object().Position().x, 0.5);
+}
+
 TEST_F(Bodies, SwitchesActAtOnceOnAContactAndOnAnOverlap) {
   const auto wall = Wall();
   const auto body = Walker({-1, 0}, {5, 0});

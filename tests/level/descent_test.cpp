@@ -203,6 +203,60 @@ TEST_F(Descent, TheWebsHurtAndDropHimAndTheDarkBelowKillsAndStopsTheView) {
   EXPECT_EQ(CameraY(), stopped);
 }
 
+// His death leap is fast and long, and while he drops through his floor nothing solid holds him:
+// the leap must meet the wall whichever came first, the drop or the death.
+class DescentDeath : public Descent {
+ protected:
+  DescentDeath() {
+    const Ref<Object> ground = Object::Create("Ground"), wall = Object::Create("Wall");
+    ground->layer = wall->layer = kWallLayer;
+    ground->SetPosition({0, -0.5f});
+    ground->Add<Collider>()->size = {40, 1};
+    wall->SetPosition({2.5f, 2});
+    wall->Add<Collider>()->size = {1, 4};
+    hero()->F_开始下地狱100层();
+    RunFor(0.3f);
+  }
+
+  void ExpectTheWallStopsHisLeap() {
+    ASSERT_EQ(state(), 死亡);
+    RunFor(0.6f);
+    EXPECT_NEAR(position().x, 2 - parts()._碰撞器_下地狱大小.x / 2, 0.1f)
+        << "he leaps away from the blow, and the wall's face stops him";
+  }
+};
+
+TEST_F(DescentDeath, KilledByTheWebsWhichThenDropHim) {
+  stats()._Curr生命(1);
+  const Ref<Object> webs = Object::Create("Webs");
+  webs->layer = kWallLayer;
+  webs->SetPosition(position() + Vec2{-3, 1.9f});
+  webs->Add<Collider>()->size = {8, 1};
+  webs->Add<C_是Tobble就下地狱100层_死亡区域_上>();
+  parts()._Rb2D->velocity = {0, 5};
+  ASSERT_TRUE(RunUntil([] { return state() == 死亡; }, 0.2f));
+  ExpectTheWallStopsHisLeap();
+}
+
+TEST_F(DescentDeath, KilledWhileDropping) {
+  hero()->_BeAttack_Pos = position() + Vec2{-3, 1.9f};  // the webs, which dropped him
+  hero()->F_地狱100层_碰撞器关闭一段时间(0.2f);
+  Step();
+  hero()->F_杀死玩家();
+  ExpectTheWallStopsHisLeap();
+}
+
+TEST_F(DescentDeath, RunningWhileDroppingStopsAtTheWallToo) {
+  hero()->F_地狱100层_碰撞器关闭一段时间(0.2f);
+  Press("keyboard/d");
+  // Past the 0.2 s, when his collider comes back in the wall's face.
+  for (int frame = 0; frame < 16; ++frame) {
+    Step();
+    ASSERT_LE(position().x, 2 - parts()._碰撞器_下地狱大小.x / 2) << "into the rock";
+  }
+  Release("keyboard/d");
+}
+
 TEST_F(Descent, TheBottomGivesTheViewBackAndTheNextDescentGoesDeeperThanItsLimit) {
   SetOff();
   const float start = CameraY();

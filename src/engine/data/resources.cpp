@@ -98,6 +98,7 @@ void Settings::Describe(Fields& f) {
   f("links", links);
   f("layers", layers);
   f("layersApart", layersApart);
+  f("walls", walls);
   f("drawLayers", drawLayers, kRequired);
   f("actorLayer", actorLayer, kRequired);
 }

@@ -18,6 +18,9 @@ struct Settings {
   // Physics layers by name, and the pairs of them that start out not meeting.
   std::vector<Named<int>> layers;
   std::vector<Vec2i> layersApart;
+  // The layers of walls, which hold a body even while its own colliders are off: nothing is ever
+  // carried through one.
+  std::vector<int> walls;
   // Back to front, and the one for whatever names none.
   std::vector<std::string> drawLayers;
   std::string actorLayer;

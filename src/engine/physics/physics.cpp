@@ -4,6 +4,7 @@
 #include <array>
 #include <list>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
@@ -53,7 +54,9 @@ class PhysicsWorld : b2ContactListener {
     const b2BodyDef definition;
     b2Body* simulated = world_.CreateBody(&definition);
     simulated->SetFixedRotation(true);
-    bodies_.push_back({&body, simulated});
+    Simulated& added = bodies_.emplace_back();
+    added.body = &body;
+    added.simulated = simulated;
   }
 
   void Remove(Body& body) {
@@ -94,6 +97,7 @@ class PhysicsWorld : b2ContactListener {
       Refresh(placed);
       RefreshFixtures(placed);
     }
+    KeepOutOfWalls();
     for (Simulated& body : bodies_) {
       Push(*body.body, *body.simulated, seconds);
       body.start = body.simulated->GetPosition();
@@ -118,6 +122,7 @@ class PhysicsWorld : b2ContactListener {
   }
 
   std::array<LayerMask, kLayerCount> apart{};
+  LayerMask walls = 0;
   bool queriesHitTriggers = true;
 
  private:
@@ -125,7 +130,39 @@ class PhysicsWorld : b2ContactListener {
     Ref<Body> body;
     b2Body* simulated;
     b2Vec2 start{0, 0};  // of this step
+    // The shape of its last solid collider, which stands in for it against walls while it has none.
+    std::optional<Geometry> footprint;
+    std::vector<b2Fixture*> keeper;
+    bool solid = false;  // in the last step
   };
+
+  // A moving body whose colliders are all off is still held by walls, and by nothing else: a dying
+  // enemy's leap or the hero dropping through a floor never takes anyone into the rock.
+  void KeepOutOfWalls() {
+    if (walls == 0) return;
+    std::unordered_map<const Body*, const Placed*> solid;
+    for (const Placed& placed : colliders_) {
+      if (placed.body && !placed.fixtures.empty()) solid.try_emplace(placed.body.Get(), &placed);
+    }
+    for (Simulated& body : bodies_) {
+      const auto found = solid.find(body.body.Get());
+      const bool wasSolid = std::exchange(body.solid, found != solid.end());
+      if (body.solid) {
+        body.footprint = found->second->geometry;
+        // A collider just switched back on has no contacts yet, so the keeper stays a step longer.
+        if (wasSolid) {
+          for (b2Fixture* fixture : std::exchange(body.keeper, {}))
+            body.simulated->DestroyFixture(fixture);
+        }
+      } else if (body.footprint && body.keeper.empty()) {
+        for (size_t i = 0; i < body.footprint->PartCount(); ++i) {
+          b2FixtureDef definition;
+          definition.shape = &body.footprint->Part(i);
+          body.keeper.push_back(body.simulated->CreateFixture(&definition));
+        }
+      }
+    }
+  }
 
   std::vector<Simulated>::iterator Find(Body& body) {
     return std::ranges::find(bodies_, Ref<Body>(&body), &Simulated::body);
@@ -232,10 +269,9 @@ class PhysicsWorld : b2ContactListener {
 
   // Deciding here, not in Box2D's filter, is what makes a switch act on existing contacts.
   void PreSolve(b2Contact* touch, const b2Manifold*) override {
-    const auto& a = *reinterpret_cast<Placed*>(touch->GetFixtureA()->GetUserData().pointer);
-    const auto& b = *reinterpret_cast<Placed*>(touch->GetFixtureB()->GetUserData().pointer);
-    if (!MayMeet(a, b)) return touch->SetEnabled(false);
-
+    // A keeper has no Placed of its own.
+    const auto* a = reinterpret_cast<Placed*>(touch->GetFixtureA()->GetUserData().pointer);
+    const auto* b = reinterpret_cast<Placed*>(touch->GetFixtureB()->GetUserData().pointer);
     b2WorldManifold manifold;
     touch->GetWorldManifold(&manifold);
     const Vec2 normal = FromBox2D(manifold.normal);
@@ -244,9 +280,23 @@ class PhysicsWorld : b2ContactListener {
       const Vec2 way = wall.collider().object().ToWorld().Direction(wall.collider().passable);
       return way != Vec2{} && Dot(way.Normalized(), outward) < 0.5f;
     };
-    const bool passing = letsIn(a, normal) || letsIn(b, -normal);
-    touch->SetEnabled(!contacts_.Touch({a.presence, b.presence, true, normal, passing}).passing);
-    touch->SetFriction(b2MixFriction(a.collider().friction, b.collider().friction));
+    if (!a || !b) {
+      // Nobody hears of a keeper's touch: to the game the body meets nothing. It holds only what
+      // comes at a wall, so that one put on top of it, as onto a pillar, stays where it was put.
+      const Placed* wall = a ? a : b;
+      const b2Body& kept = *(a ? touch->GetFixtureB() : touch->GetFixtureA())->GetBody();
+      const Vec2 intoTheWall = a ? -normal : normal;
+      const bool holds = wall && (walls & MaskOf(wall->collider().Layer())) &&
+                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0 &&
+                         !letsIn(*wall, a ? normal : -normal);
+      touch->SetEnabled(holds);
+      if (holds) touch->SetFriction(wall->collider().friction);
+      return;
+    }
+    if (!MayMeet(*a, *b)) return touch->SetEnabled(false);
+    const bool passing = letsIn(*a, normal) || letsIn(*b, -normal);
+    touch->SetEnabled(!contacts_.Touch({a->presence, b->presence, true, normal, passing}).passing);
+    touch->SetFriction(b2MixFriction(a->collider().friction, b->collider().friction));
   }
 
   static LayerMask LayersMetBy(const Collider& collider) {
@@ -363,6 +413,14 @@ int Physics::Layer(std::string_view name) {
   const int* layer = FindNamed(Settings::Get().layers, name);
   if (!layer) throw std::out_of_range(Format("there is no layer \"{}\"", name));
   return *layer;
+}
+
+void Physics::SetWallLayers(const std::vector<int>& layers) {
+  world->walls = 0;
+  for (const int layer : layers) {
+    ExpectLayer(layer);
+    world->walls |= MaskOf(layer);
+  }
 }
 
 void Physics::SetLayersCollide(int a, int b, bool collide) {

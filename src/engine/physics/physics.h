@@ -94,6 +94,8 @@ int Layer(std::string_view name);
 // One switch per pair, not counted. It acts on existing contacts at the next step.
 void SetLayersCollide(int a, int b, bool collide);
 bool LayersCollide(int a, int b);
+// The layers of walls, which hold a body even while its own colliders are off.
+void SetWallLayers(const std::vector<int>& layers);
 // Until either is switched off.
 void IgnorePair(Collider& a, Collider& b, bool ignore = true);
 void SetQueriesHitTriggers(bool hit);
