@@ -12,16 +12,23 @@ constexpr Vec2 kWanderRadius{4, 1};
 
 }  // namespace
 
+// It ends on the frame that its time is due: a float counted down past nothing would often take a
+// frame more, and a move's chain would fall behind its choreography.
 Routine EnemyState_Base::Cor_用于子类延迟等待(float time1) const {
-  while (time1 > 0) {
-    if (!_Mono()._Is被定) time1 -= Clock::Delta();
+  for (Clock::Countdown left(time1); !left.Over();) {
+    if (!_Mono()._Is被定) left.Tick();
     co_await NextFrame();
   }
 }
 
 void EnemyState_Base::ChangeState(EnemyStateName_Type state) const { _Mono().ChangeState(state); }
 
-float EnemyState_Base::CountDown() { return _Timer -= Clock::Delta(); }
+float EnemyState_Base::CountDown() {
+  _Timer -= Clock::Delta();
+  // Within a rounding error of nothing is nothing, so that a time ends on the frame it is due.
+  if (std::abs(_Timer) < Clock::kTolerance) _Timer = 0;
+  return _Timer;
+}
 
 bool EnemyState_Base::BlowCameFromRight() const { return _Mono()._BeAttack_Pos.x > Position().x; }
 

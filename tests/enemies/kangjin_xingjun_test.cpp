@@ -274,6 +274,19 @@ TEST_F(KangjinXingjun, TheComboCallsTwoWavesOfLightning) {
   EXPECT_EQ(most, 3) << "one strike, then two";
 }
 
+// The tail's side routine closes with a circle at each corner, just before the tail itself ends.
+TEST_F(KangjinXingjun, TheTailClosesWithACircleInEachCorner) {
+  Enter();
+  BeginFixed(8);
+  int most = 0;
+  const auto count = [&] {
+    most = std::max(most, Named("kangjin_circle"));
+    return State() == 站立;
+  };
+  ASSERT_TRUE(RunUntil(count, 3));
+  EXPECT_EQ(most, 5) << "one where he lands, then one in each of the four corners";
+}
+
 TEST_F(KangjinXingjun, AThunderBallBurstsIntoACircleOnlyIfItIsStillFlying) {
   Enter({12, 0});
   PlaceHero({-10, 0});

@@ -1,6 +1,7 @@
 // Handles, handlers, numbers and text.
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/witness.h"
 
@@ -52,6 +53,20 @@ TEST_F(EngineCore, HalvesRoundToEvenAndZeroHasNoDirection) {
 }
 
 PIYING_ENUM(Rank, 小妖 = -1, 头目, 大王 = 20101);
+
+// A time that is a whole number of frames ends on its frame, however floats round the sum.
+TEST_F(EngineCore, ACountdownRunsOutOnTheFrameItIsDue) {
+  for (const auto& [seconds, frames] :
+       {std::pair(0.1f, 6), {0.2f, 12}, {0.25f, 15}, {0.3f, 18}, {0.525f, 32}, {0.f, 0}}) {
+    Clock::Countdown left(seconds);
+    int ticks = 0;
+    while (!left.Over()) {
+      left.Tick(Clock::kUnscaledDelta);
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, frames) << seconds;
+  }
+}
 
 TEST_F(EngineCore, EnumerationsAreListedAndPrinted) {
   EXPECT_THAT(MembersOf<Rank>(), ElementsAre(Rank::小妖, Rank::头目, Rank::大王));

@@ -16,7 +16,30 @@ double Now();
 double UnscaledNow();
 std::int64_t Frame();
 
-// Sums of frame times fall a hair short of round numbers; that must not cost a frame.
-inline bool Reached(double now, double deadline) { return now >= deadline - 1e-5; }
+// Sums of frame times fall a hair short of round numbers, or past them; that must not cost or
+// gain a frame.
+inline constexpr double kTolerance = 1e-5;
+inline bool Reached(double now, double deadline) { return now >= deadline - kTolerance; }
+
+// Time kept by hand: it runs out on the frame that it is due, as the routines' waits do, where a
+// float counted down and tested for its sign would often take a frame more.
+class Countdown {
+ public:
+  Countdown() = default;
+  explicit Countdown(float seconds) : left_(seconds) {}
+
+  // Takes the frame's time off, or `seconds`, and says whether it has run out.
+  bool Tick() { return Tick(Delta()); }
+  bool Tick(float seconds) {
+    left_ -= seconds;
+    if (left_ < kTolerance && left_ > -kTolerance) left_ = 0;
+    return Over();
+  }
+  bool Over() const { return left_ <= 0; }
+  float Left() const { return left_; }
+
+ private:
+  float left_ = 0;
+};
 
 }  // namespace piying::Clock
