@@ -178,22 +178,34 @@ TEST_F(ZizhuerEyes, TheyBlindTheHeroWhoFacesThem) {
     EXPECT_EQ(eyes->_本次已经闪瞎玩家, c.blinded);
     eyes->F_强制关闭();
     RunFor(5.5f);
+    // Forced shut, they wait for him to come into them again.
+    PlaceHero({0, -12});
+    Step(2);
   }
 }
 
-// Shut eyes blind nobody, whichever way he turns; opened again, they find him where he stands.
-TEST_F(ZizhuerEyes, ShutTheyForgetTheHeroAndOpenAgainTheyFindHim) {
+// Shut eyes blind nobody, whichever way he turns; forced shut, they forget him, and opened again
+// they blind him only once he has come into their reach anew.
+TEST_F(ZizhuerEyes, ForcedShutTheyForgetTheHeroUntilHeComesIntoThemAgain) {
   Face(false);
   eyes->F_启动();
   Step(3);
+  eyes->F_关闭();
+  Face(true);
+  Step(3);
+  EXPECT_FALSE(eyes->_本次已经闪瞎玩家) << "shut eyes blind nobody";
+
   eyes->F_强制关闭();
   Step(3);
   EXPECT_FALSE(eyes->_玩家进入范围);
-  Face(true);
-  EXPECT_FALSE(eyes->_本次已经闪瞎玩家);
-
   eyes->F_启动();
-  Step(3);
+  RunFor(0.5f);
+  EXPECT_FALSE(eyes->_本次已经闪瞎玩家) << "he stood still in their gaze";
+
+  PlaceHero({0, -12});
+  Step(2);
+  PlaceHero({0, -4});
+  Step(2);
   EXPECT_TRUE(eyes->_本次已经闪瞎玩家);
 }
 
@@ -224,7 +236,7 @@ class Zizhuer : public ArenaTest {
   }
 
   std::string Clip() const { return boss->Parts()._Ani->State(); }
-  bool EyesOpen() const { return eyes->object().Get<Collider>()->Enabled(); }
+  bool EyesOpen() const { return eyes->Open(); }
   // Into her attack state with that entry, as the developer's switch would have it.
   void Attack(int entry) {
     boss->_开启固定出招 = entry != 0;

@@ -216,11 +216,22 @@ void EnemyAI_紫蛛儿_眼睛::Describe(Fields& f) {
 
 void EnemyAI_紫蛛儿_眼睛::F_启动() {
   _本次已经闪瞎玩家 = false;
+  open_ = true;
   _Ani->Play("启动");
+  // What the hero sent into them while they were shut is undone as they open.
+  for (const Ref<Collider>& within : std::vector(hittablesWithin_)) {
+    if (within) Pierce(*within);
+  }
+}
+
+void EnemyAI_紫蛛儿_眼睛::F_关闭() {
+  open_ = false;
+  _Ani->Play("关闭");
 }
 
 void EnemyAI_紫蛛儿_眼睛::F_强制关闭() {
   _玩家进入范围 = false;
+  open_ = false;
   _Ani->Play("强制关闭", 0);
 }
 
@@ -228,12 +239,15 @@ void EnemyAI_紫蛛儿_眼睛::OnTriggerEnter(Collider& other) {
   if (other.Layer() == kHeroLayer) {
     _玩家进入范围 = true;
   } else if (other.Layer() == kHittableLayer) {
-    Pierce(other);
+    hittablesWithin_.emplace_back(&other);
+    if (open_) Pierce(other);
   }
 }
 
 void EnemyAI_紫蛛儿_眼睛::OnTriggerExit(Collider& other) {
   if (other.Layer() == kHeroLayer) _玩家进入范围 = false;
+  std::erase_if(hittablesWithin_,
+                [&](const Ref<Collider>& within) { return !within || &*within == &other; });
 }
 
 void EnemyAI_紫蛛儿_眼睛::Pierce(Collider& other) const {
@@ -249,7 +263,7 @@ void EnemyAI_紫蛛儿_眼睛::Pierce(Collider& other) const {
 // He is blinded by looking at them: facing right with the eyes at or beyond him, or left with the
 // eyes behind him.
 void EnemyAI_紫蛛儿_眼睛::OnFrame() {
-  if (!_玩家进入范围 || _本次已经闪瞎玩家) return;
+  if (!open_ || !_玩家进入范围 || _本次已经闪瞎玩家) return;
   const Ref<PlayerController> hero = GameManager::Instance()->_PC();
   if (!hero) return;
   const bool eyesOnHisLeft = object().Position().x - hero->object().Position().x < 0;

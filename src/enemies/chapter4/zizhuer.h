@@ -40,9 +40,10 @@ class EnemyAI_紫蛛儿_眼睛 final : public Component {
 
   void F_同步位置(Vec2 pos) { object().SetPosition(pos); }
   void F_启动();
-  void F_关闭() { _Ani->Play("关闭"); }
+  void F_关闭();
   // Also forgets that the hero is near: he must come into them again.
   void F_强制关闭();
+  bool Open() const { return open_; }
 
   float _眩晕时长 = 5;
   Ref<Animator> _Ani;
@@ -55,6 +56,11 @@ class EnemyAI_紫蛛儿_眼睛 final : public Component {
   void OnTriggerExit(Collider& other) override;
   void Blind();
   void Pierce(Collider& other) const;
+
+  // Their glare reaches out only while they are open; their reach is always there, so that the
+  // hero is known to be in it only once he has come into it.
+  bool open_ = false;
+  std::vector<Ref<Collider>> hittablesWithin_;
 };
 
 // The human form drops in when the hero first arrives, speaks, casts, and turns into the boss.
