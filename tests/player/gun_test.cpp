@@ -37,7 +37,9 @@ TEST_F(Gun, IsDrawnFiredWhileHeldAndPutAway) {
   EXPECT_EQ(parts()._Ani->State(), "AK_站立");
 
   Press(kLight);
-  EXPECT_EQ(Bullets(), 1u) << "the first shot comes at once";
+  EXPECT_EQ(Bullets(), 0u) << "the first shot comes in the next frame, not in the press's";
+  Step();
+  EXPECT_EQ(Bullets(), 1u);
   EXPECT_EQ(Flashes(), 1u);
   EXPECT_EQ(TimesHeard("AK"), 1);
   RunFor(Interval() * 3);
@@ -47,6 +49,7 @@ TEST_F(Gun, IsDrawnFiredWhileHeldAndPutAway) {
   EXPECT_EQ(TimesHeard("AK"), 4);
 
   Press(kHeavy);
+  Step();
   EXPECT_EQ(TimesHeard("AK"), 5) << "again at once, and the heavy button fires too";
   Release(kHeavy);
 

@@ -1,5 +1,8 @@
 // The gun: he walks with it levelled, and fires along the floor for as long as an attack button is
 // held. Blows stun him briefly but do not make him put it away; only the gun button does.
+#include <optional>
+
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/drawing/particles.h"
 #include "framework/events.h"
@@ -19,6 +22,7 @@ class PlayerState_AK final : public Player_StateBase {
   void OnEnter() override {
     _Timer = 0;
     _开火 = false;
+    pressedIn_.reset();
     _Mono->_m开启反弹弹道 = false;
     _受击Timer = -1;
     _Ani->SetFloat("AK", 1);
@@ -32,6 +36,15 @@ class PlayerState_AK final : public Player_StateBase {
   }
 
   void OnUpdate() override {
+    // A press is answered from the frame after it: the first shot comes in the next frame.
+    if (pressedIn_ && *pressedIn_ < Clock::Frame()) {
+      if (std::exchange(pressedIn_, std::nullopt), held_) {
+        _Timer = 0;
+        _开火 = true;
+      } else {
+        _开火 = false;
+      }
+    }
     if (_受击Timer > 0) {
       _受击Timer -= Clock::Delta();
       return;
@@ -51,15 +64,19 @@ class PlayerState_AK final : public Player_StateBase {
     _Mono组件->_GO_子弹.InstantiateAt(muzzle)->F_Init({_Data->Facing(), 0});
   }
 
-  void F_重攻击Down() override {
-    _Timer = 0;
-    _开火 = true;
+  void F_重攻击Down() override { Hold(true); }
+  void F_重攻击Up() override { Hold(false); }
+  void Hold(bool held) {
+    held_ = held;
+    pressedIn_ = Clock::Frame();
   }
-  void F_重攻击Up() override { _开火 = false; }
   void F_轻攻击Down() override { F_重攻击Down(); }
   void F_轻攻击Up() override { F_重攻击Up(); }
   void F_装备AK() override { ChangeToState(正常移动); }
-  void CeaseFire() { _开火 = false; }
+  void CeaseFire() {
+    _开火 = false;
+    pressedIn_.reset();
+  }
 
   // Full damage, none of his usual factors, and no flinch state: the gun stays out.
   void BeAttack(AttackInfo& blow) override {
@@ -75,6 +92,9 @@ class PlayerState_AK final : public Player_StateBase {
 
   float _受击Timer = -1;
   bool _开火 = false;
+  // The last press or release of fire, until it is answered.
+  bool held_ = false;
+  std::optional<std::int64_t> pressedIn_;
 };
 
 }  // namespace
