@@ -161,6 +161,9 @@ void Application::OpenLink(const std::string& name) {
 
 void Application::SetVerticalSync(bool on) { Host::Get().SetVerticalSync(on); }
 float Application::DrawnFramesPerSecond() { return Host::Get().DrawnFramesPerSecond(); }
+Host::Pictures Application::PicturesShown() { return Host::Get().Shown(); }
+
+Host::Pictures Host::Shown() const { return {Clock::Frame(), Clock::kUnscaledDelta}; }
 bool Application::IsTouchDevice() { return Host::Get().Device().touch; }
 std::string Application::DeviceModel() { return Host::Get().Device().model; }
 std::string Application::DeviceName() { return Host::Get().Device().name; }

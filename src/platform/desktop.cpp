@@ -56,6 +56,7 @@ class Desktop final : public Host {
   Bitmap Render(const DrawList& list) override { return window_->Render(list); }
   void SetVerticalSync(bool on) override { window_->SetVerticalSync(on); }
   float DrawnFramesPerSecond() const override { return picturesPerSecond_; }
+  Pictures Shown() const override { return shown_; }
 
   void OpenUrl(const std::string& url) override {
     if (SDL_OpenURL(url.c_str()) != 0)
@@ -100,6 +101,9 @@ class Desktop final : public Host {
   }
 
   void CountPicture() {
+    const auto now = Time::now();
+    shown_ = {shown_.shown + 1, std::chrono::duration<float>(now - lastPicture_).count()};
+    lastPicture_ = now;
     ++pictures_;
     const std::chrono::duration<float> counted = Time::now() - countingSince_;
     if (counted < 500ms) return;
@@ -114,6 +118,8 @@ class Desktop final : public Host {
   Time::time_point countingSince_ = Time::now();
   int pictures_ = 0;
   float picturesPerSecond_ = 60;
+  Pictures shown_;
+  Time::time_point lastPicture_ = Time::now();
 };
 
 }  // namespace

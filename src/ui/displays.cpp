@@ -13,9 +13,13 @@ void UI_帧率::Describe(Fields& f) {
   f("_更新间隔", _更新间隔);
 }
 
+// Once for each picture shown, on the real time since the one before, which is what the player
+// sees; while time stands still the rate is nought.
 void UI_帧率::OnFrame() {
-  _Timer -= Clock::kUnscaledDelta;
-  _累积时间 += Application::DrawnFramesPerSecond();
+  const Host::Pictures pictures = Application::PicturesShown();
+  if (std::exchange(lastPicture_, pictures.shown) == pictures.shown || pictures.apart <= 0) return;
+  _Timer -= pictures.apart;
+  _累积时间 += Clock::TimeScale() / pictures.apart;
   ++_间隔内运行帧数;
   if (_Timer > 0) return;
   _Text_帧率->text = Format("FPS:{0:.2f}", _累积时间 / static_cast<float>(_间隔内运行帧数));

@@ -25,6 +25,7 @@ class UI_帧率 final : public Component {
   float _累积时间 = 0;  // the sum of the rates in this interval
   int _间隔内运行帧数 = 0;
   float _Timer = 0;
+  std::int64_t lastPicture_ = -1;  // the last one counted
 };
 
 class UI_版本号 final : public UIBase {

@@ -236,7 +236,8 @@ TEST_F(Hud, WidgetsAreTheirOwnersAloneAndFollowTheWorld) {
   }
 }
 
-TEST_F(Hud, TheFrameRateIsShownToDevelopersOnlyAndWhileTimeStands) {
+// It counts the pictures shown, each at the time scale over the real time since the one before.
+TEST_F(Hud, TheFrameRateIsShownToDevelopersOnlyAtTheTimeScaleOverTheRealTime) {
   StartOnEmptyStage();
   EXPECT_FALSE(FindInWorld<UI_帧率>());
   EXPECT_TRUE(WorldRoot().GetInChildren<UI_帧率>(Search::Everything));
@@ -244,11 +245,12 @@ TEST_F(Hud, TheFrameRateIsShownToDevelopersOnlyAndWhileTimeStands) {
   options.options["test-panel"] = "on";
   Reboot();
   StartOnEmptyStage();
-  Tap("keyboard/escape");
   const auto label = FindInWorld<UI_帧率>()->object().Get<Text>();
-  label->text = "";
-  RunFor(0.4f);
+  RunFor(1);
   EXPECT_EQ(label->text, "FPS:60.00");
+  Tap("keyboard/escape");
+  RunFor(0.8f);
+  EXPECT_EQ(label->text, "FPS:0.00");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/host.h"
+
 namespace piying::Application {
 
 const char* Version();
@@ -20,6 +22,8 @@ std::optional<std::string> Option(const std::string& name);
 void OpenLink(const std::string& name);
 void SetVerticalSync(bool on);
 float DrawnFramesPerSecond();
+// The pictures shown so far, and the real seconds between the last two.
+Host::Pictures PicturesShown();
 
 bool IsTouchDevice();
 std::string DeviceModel();

@@ -42,6 +42,13 @@ class Host {
   virtual void SetVerticalSync(bool) {}
   virtual DeviceInfo Device() const { return {}; }
   virtual float DrawnFramesPerSecond() const { return 60; }
+  // How many pictures have been shown, and the real seconds between the last two. Without a
+  // screen, every frame counts as one, a frame's time apart.
+  struct Pictures {
+    std::int64_t shown = 0;
+    float apart = 1.f / 60;
+  };
+  virtual Pictures Shown() const;
 };
 
 }  // namespace piying
