@@ -12,13 +12,58 @@ namespace piying {
 namespace {
 
 constexpr const char* kPreparedSave = "CustomPlayData";
+// Where older games kept an unreadable save, in the store itself.
+constexpr const char* kUnreadableKey = "PlayerData-0.2-unreadable";
 
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
-// Somebody may yet mend it by hand, so it is kept in a file of its own, once.
+// Somebody may yet mend it by hand, so it is kept in a file of its own, once. Where no file can be
+// written, the store itself keeps it, under a key that no earlier wreck has.
 std::string SetAside(const std::string& text) {
-  const std::string kept = Preferences::KeepAside(MyDataManager::_PlayerData_Key, text);
-  return kept.empty() ? "(nowhere: it could not be written)" : kept;
+  if (std::string kept = Preferences::KeepAside(MyDataManager::_PlayerData_Key, text);
+      !kept.empty())
+    return kept;
+  std::string key = kUnreadableKey;
+  for (int n = 2; Preferences::GetString(key, text) != text; ++n)
+    key = Format("{}-{}", kUnreadableKey, n);
+  Preferences::SetString(key, text);
+  return Format("preferences.json 中的 {}", key);
+}
+
+// Earlier games kept unreadable saves in the store itself, which wrote them again at every save.
+void MoveOldWrecksOut() {
+  for (const std::string& key : Preferences::Keys()) {
+    if (!key.starts_with(kUnreadableKey)) continue;
+    if (!Preferences::KeepAside(MyDataManager::_PlayerData_Key, Preferences::GetText(key)).empty())
+      Preferences::Delete(key);
+  }
+}
+
+// A number past the largest that any value holds, as a hand may write, fails the whole text; as
+// the largest there is it fails only its member, which is then mended.
+std::string WithHugeNumbersTamed(std::string_view text) {
+  std::string tamed;
+  bool inText = false, escaped = false;
+  for (size_t at = 0; at < text.size();) {
+    const char c = text[at];
+    const bool startsNumber = !inText && (c == '-' || (c >= '0' && c <= '9'));
+    if (!startsNumber) {
+      if (inText && !escaped && c == '"')
+        inText = false;
+      else if (!inText && c == '"')
+        inText = true;
+      escaped = inText && !escaped && c == '\\';
+      tamed += c;
+      ++at;
+      continue;
+    }
+    const size_t end = text.find_first_not_of("+-0123456789.eE", at);
+    const std::string number(text.substr(at, end - at));
+    const double value = std::strtod(number.c_str(), nullptr);
+    tamed += std::isinf(value) ? (value < 0 ? "-1e300" : "1e300") : number;
+    at = end == text.npos ? text.size() : end;
+  }
+  return tamed;
 }
 
 // A fault line names a few of the mends; the kept text has the rest.
@@ -118,6 +163,7 @@ PlayerItemDataInfo& MyDataManager::_Data_SL() {
 
 void MyDataManager::F_读取数据() {
   Log::Error("读取--{0}", _PlayerData_Key);
+  MoveOldWrecksOut();
   if (Preferences::Has(_PlayerData_Key)) {
     ReadStoredSave();
   } else if (Lunch::_直接到第六章) {
@@ -135,7 +181,18 @@ void MyDataManager::ReadStoredSave() {
   std::vector<std::string> mends;
   _mData_SL.emplace();
   try {
-    const Value save = Value::Parse(text, _PlayerData_Key);
+    Value save;
+    try {
+      save = Value::Parse(text, _PlayerData_Key);
+    } catch (const ContentError&) {
+      const std::string tamed = WithHugeNumbersTamed(text);
+      if (tamed == text) throw;
+      save = Value::Parse(tamed, _PlayerData_Key);
+    }
+    // A record that has none of what a save holds is some other text, not a save.
+    const Value members = Value::Parse(ToJson(*_mData_SL), "a save");
+    if (std::ranges::none_of(save.Members(), [&](const Value& m) { return members.Find(m.Key()); }))
+      save.Fail("holds none of the things that a save holds");
     Codec<PlayerItemDataInfo>::Read(save, *_mData_SL, {.strict = false, .mended = &mends});
   } catch (const ContentError& error) {
     // Not a save at all.

@@ -15,7 +15,7 @@ namespace piying {
 namespace {
 
 constexpr float kFade = 0.25f;
-constexpr float kBesideTheGauges = 190, kBelowTheTop = -110;
+constexpr float kBesideTheGauges = 240, kBelowTheTop = -110;
 
 bool Paused() { return UIManager::Instance()->_当前状态_只读 == Enum_UIState::游戏暂停界面; }
 
@@ -78,7 +78,7 @@ void SaveNotice::OnFrame() {
   // Read in play for long enough, it goes; on the title it waits for the player.
   if (UIManager::Instance()->_当前状态_只读 == Enum_UIState::游戏主界面) {
     readFor_ += Clock::kUnscaledDelta;
-    if (readFor_ >= kLasts) Dismiss();
+    if (Clock::Reached(readFor_, kLasts)) Dismiss();
   }
 }
 
@@ -129,9 +129,11 @@ void SaveNotice::Dismiss() {
 }
 
 void SaveNotice::Hint() {
-  const char* hint = !Lunch::_PCUI                             ? "轻触此处关闭"
-                     : MyInputManager::Instance()->_是手柄布局 ? "按 Select 关闭"
-                                                               : "按退格键关闭";
+  // While paused the pad's select goes home, so it closes the line only in play.
+  const char* hint = !Lunch::_PCUI                              ? "轻触此处关闭"
+                     : !MyInputManager::Instance()->_是手柄布局 ? "按退格键关闭"
+                     : Paused()                                 ? "回到游戏后按 Select 关闭"
+                                                                : "按 Select 关闭";
   if (_Text_Hint->text != hint) _Text_Hint->text = hint;
 }
 

@@ -124,6 +124,8 @@ void UIState_游戏暂停界面::OnExit() {
 
 // The first way out that is asked for is the only one, even while it waits for its turn.
 void UIState_游戏暂停界面::F_InGame_暂停游戏_继续游戏() {
+  // The pause key answers the question about leaving, if one is asked, and does nothing more.
+  if (_Data->_Mono()->Notice().Asking()) return;
   if (std::exchange(_CanOk, false)) _Data->_Mono()->F_InGame_继续游戏();
 }
 

@@ -160,6 +160,7 @@ TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {
     body->object().Destroy();
     Step();
   }
+  // A one-way wall, as a floor to drop through, is a way on whichever way he goes.
   wall->passable = {1, 0};
   const auto body = Walker({-3, 0});
   Step();
@@ -167,8 +168,7 @@ TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {
   body->velocity = {30, 0};
   EXPECT_TRUE(RunUntil([&] { return body->object().Position().x > 1; }, 1));
   body->velocity = {-30, 0};
-  RunFor(0.5f);
-  EXPECT_GT(body->object().Position().x, 0.5);
+  EXPECT_TRUE(RunUntil([&] { return body->object().Position().x < -1; }, 1));
 }
 
 TEST_F(Bodies, SwitchesActAtOnceOnAContactAndOnAnOverlap) {

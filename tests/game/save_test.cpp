@@ -90,6 +90,15 @@ TEST_F(Save, TextThatIsNoSaveAtAllIsKeptAsideWholeAndTheGameGoesOn) {
   for (const auto& [text, backup] : wrecks) EXPECT_EQ(Preferences::KeptAside(backup), text);
 }
 
+// Earlier games kept a wreck in the store, which every save then wrote again.
+TEST_F(Save, AWreckKeptInTheStoreMovesToAFileOfItsOwn) {
+  Preferences::SetString("PlayerData-0.2-unreadable", "{\"_周目\": 3, ");
+  Preferences::SetString(kKey, kFullSave);
+  EXPECT_EQ(record()._周目, 2);
+  EXPECT_FALSE(Preferences::Has("PlayerData-0.2-unreadable"));
+  EXPECT_EQ(Preferences::KeptAside("PlayerData-0.2.unreadable-1"), "{\"_周目\": 3, ");
+}
+
 TEST_F(Save, ANumberWhereTheTextShouldBeIsKeptToo) {
   Preferences::SetInt(kKey, 5);
   EXPECT_EQ(record()._周目, 1);
@@ -597,6 +606,9 @@ TEST_F(BadSave, AFailedAutosaveIsToldAtOnceAndTheLastGoodSaveStays) {
     EXPECT_EQ(UIManager::Instance()->_当前状态_只读, Enum_UIState::游戏暂停界面);
     Tap("keyboard/escape");
     EXPECT_FALSE(UIManager::Instance()->Notice().Asking());
+    RunFor(0.5f);
+    EXPECT_EQ(UIManager::Instance()->_当前状态_只读, Enum_UIState::游戏暂停界面)
+        << "the key that answers does not also go on with the game";
     EXPECT_EQ(folder.Read("preferences.json"), good);
   }
   // Once a save has gone through, the next failure is told again.
@@ -620,6 +632,43 @@ TEST_F(BadSave, AFailedAutosaveIsToldAtOnceAndTheLastGoodSaveStays) {
   TakeFaults();
 }
 
+// Where nothing can be written, the wreck is kept in the store and the store is left as it was:
+// the title says so, and so does play, at the first save, and leaving asks.
+TEST_F(BadSave, InAFolderThatTakesNothingTheTitleAndPlaySaySo) {
+  const auto readOnly = [&] {
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+  };
+  Store(Spoilt("_周目", "1.5"));
+  engine.reset();
+  EXPECT_TRUE(AsPlainUser(folder, [&] {
+    readOnly();
+    Reboot();
+    BootToTitle();
+    RunFor(0.1f);
+    return Notice().find("preferences.json 中的 PlayerData-0.2-unreadable") != std::string::npos;
+  }));
+  folder.Write("preferences.json", "garbage");
+  EXPECT_TRUE(AsPlainUser(folder, [&] {
+    readOnly();
+    Reboot();
+    BootToTitle();
+    RunFor(0.1f);
+    if (Notice().find("也挪不开它") == std::string::npos) return false;
+    Tap("keyboard/backspace");
+    UIManager::Instance()->开始游戏();
+    WaitForPlay();
+    data()->F_保存数据();
+    Step();
+    return Notice().find("没有写入的权限") != std::string::npos &&
+           UIManager::Instance()->Notice().AskBeforeLeaving({});
+  }));
+  EXPECT_EQ(folder.Read("preferences.json"), "garbage");
+}
+
 TEST_F(BadSave, AReadOnlyFolderIsToldInPlay) {
   Store(Compact(kFullSave));
   engine.reset();
@@ -640,6 +689,22 @@ TEST_F(BadSave, AReadOnlyFolderIsToldInPlay) {
     return told && Notice().find("没有写入的权限") != std::string::npos;
   }));
   EXPECT_EQ(folder.Read("preferences.json"), good);
+}
+
+TEST_F(Save, ARecordWithNothingOfASaveIsNoSaveAndNumbersPastAnyValueAreMended) {
+  Preferences::SetString(kKey, R"({"name": "piying", "version": 2})");
+  data()->F_读取数据();
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("holds none of the things that a save holds")));
+  EXPECT_THAT(Notices::Take(), ElementsAre(HasSubstr("PlayerData-0.2.unreadable-1")));
+
+  Reboot();
+  std::string huge = Compact(kFullSave);
+  const std::string experience = "\"_Player经验\":12.5";
+  huge.replace(huge.find(experience), experience.size(), "\"_Player经验\":1e999");
+  Preferences::SetString(kKey, huge);
+  EXPECT_EQ(record()._Player经验, FLT_MAX);
+  EXPECT_EQ(record()._上香地图ID, 104);
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("which is mended")));
 }
 
 // Each of these is set aside whole, and the game goes on as new.

@@ -246,6 +246,23 @@ TEST_F(DescentDeath, KilledWhileDropping) {
   ExpectTheWallStopsHisLeap();
 }
 
+// What walls hold while his collider is off, a floor to drop through does not.
+TEST_F(DescentDeath, DroppingStillGoesThroughTheFloorHeStandsOn) {
+  const Ref<Object> floor = Object::Create("Floor");
+  floor->layer = kWallLayer;
+  floor->SetPosition({-1, 2});
+  const auto collider = floor->Add<Collider>();
+  collider->size = {4, 0.4f};
+  collider->offset = {0, -0.2f};
+  collider->passable = {0, 1};
+  PlaceHero({-1, 2.5f});
+  RunFor(0.5f);
+  ASSERT_NEAR(position().y, 2, 0.1f) << "he stands on it";
+  hero()->F_地狱100层_碰撞器关闭一段时间(0.2f);
+  RunFor(0.3f);
+  EXPECT_LT(position().y, 1.5f);
+}
+
 TEST_F(DescentDeath, RunningWhileDroppingStopsAtTheWallToo) {
   hero()->F_地狱100层_碰撞器关闭一段时间(0.2f);
   Press("keyboard/d");

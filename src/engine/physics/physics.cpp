@@ -142,7 +142,11 @@ class PhysicsWorld : b2ContactListener {
     if (walls == 0) return;
     std::unordered_map<const Body*, const Placed*> solid;
     for (const Placed& placed : colliders_) {
-      if (placed.body && !placed.fixtures.empty()) solid.try_emplace(placed.body.Get(), &placed);
+      if (!placed.body || placed.fixtures.empty()) continue;
+      // The body's own collider, where it has one, is its footprint.
+      const bool own = &placed.collider().object() == &placed.body->object();
+      if (auto [where, added] = solid.try_emplace(placed.body.Get(), &placed); !added && own)
+        where->second = &placed;
     }
     for (Simulated& body : bodies_) {
       const auto found = solid.find(body.body.Get());
@@ -286,9 +290,10 @@ class PhysicsWorld : b2ContactListener {
       const Placed* wall = a ? a : b;
       const b2Body& kept = *(a ? touch->GetFixtureB() : touch->GetFixtureA())->GetBody();
       const Vec2 intoTheWall = a ? -normal : normal;
+      // One-way walls, such as floors to drop through, are a way on, not rock.
       const bool holds = wall && (walls & MaskOf(wall->collider().Layer())) &&
-                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0 &&
-                         !letsIn(*wall, a ? normal : -normal);
+                         wall->collider().passable == Vec2{} &&
+                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0;
       touch->SetEnabled(holds);
       if (holds) touch->SetFriction(wall->collider().friction);
       return;

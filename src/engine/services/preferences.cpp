@@ -26,6 +26,8 @@ struct Store {
   StoreTrouble lastWrite = StoreTrouble::None;
   int writes = 0;
   std::vector<std::pair<std::string, std::string>> keptInMemory;
+  // Why a store that could not be set aside takes no saves.
+  StoreTrouble abandoned = StoreTrouble::None;
 };
 Global<Store> store;
 
@@ -78,7 +80,8 @@ class OpenFile {
       throw Unreadable{StoreTrouble::NotAFile, "it is not a plain file"};
     if (status.st_size > most)
       throw Unreadable{StoreTrouble::TooLarge, Format("it holds {} bytes", status.st_size)};
-    std::string text(static_cast<size_t>(most) + 1, '\0');
+    // One more than it holds, to see it grow.
+    std::string text(static_cast<size_t>(status.st_size) + 1, '\0');
     size_t got = 0;
     while (got < text.size()) {
       const auto read = Check(::read(descriptor_, text.data() + got, text.size() - got));
@@ -86,8 +89,8 @@ class OpenFile {
       got += static_cast<size_t>(read);
     }
     // It grew while it was read.
-    if (got > static_cast<size_t>(most))
-      throw Unreadable{StoreTrouble::TooLarge, "it holds more than it did"};
+    if (got > static_cast<size_t>(status.st_size))
+      throw Unreadable{StoreTrouble::TooLarge, "it grew while it was read"};
     text.resize(got);
     return text;
   }
@@ -150,7 +153,10 @@ void SetAside(const fs::path& file, const Unreadable& why) {
     aside = fs::path(file) += Format(".unreadable-{}", n);
   fs::rename(file, aside, error);
   store->opened = {why.why, why.detail, error ? "" : aside.filename().string()};
-  if (error) store->file.clear();
+  if (error) {
+    store->file.clear();
+    store->abandoned = TroubleOf(error);
+  }
   ReportFault(Format(
       "the preference store cannot be read ({}: {}); {}", NameOf(why.why), why.detail,
       error ? "it is left alone, and nothing will be saved" : "it is kept as " + aside.string()));
@@ -217,6 +223,12 @@ void phases::OpenPreferences(const std::string& folder) {
 
 bool Preferences::Has(const std::string& key) { return store->values.Find(key); }
 
+std::vector<std::string> Preferences::Keys() {
+  std::vector<std::string> keys;
+  for (const Value& member : store->values.Members()) keys.push_back(member.Key());
+  return keys;
+}
+
 std::string Preferences::GetString(const std::string& key, const std::string& otherwise) {
   return Get<std::string>(key, otherwise, [](const Value& value) { return value.String(); });
 }
@@ -247,7 +259,14 @@ void Preferences::Delete(const std::string& key) {
 }
 
 void Preferences::Flush() {
-  if (store->file.empty() || !store->changed) return;
+  if (!store->changed) return;
+  // A store left where it was is never written over: every flush fails, and says why.
+  if (store->file.empty() && store->abandoned != StoreTrouble::None) {
+    ++store->writes;
+    store->lastWrite = store->abandoned;
+    return;
+  }
+  if (store->file.empty()) return;
   const StoreTrouble before = store->lastWrite;
   ++store->writes;
   try {

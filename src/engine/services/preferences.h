@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/names.h"
 
@@ -18,6 +19,7 @@ namespace Preferences {
 inline constexpr long long kLargestStore = 8 << 20;
 
 bool Has(const std::string& key);
+std::vector<std::string> Keys();
 // `otherwise` also stands in for a value of another kind.
 std::string GetString(const std::string& key, const std::string& otherwise = "");
 int GetInt(const std::string& key, int otherwise = 0);
