@@ -53,7 +53,7 @@ std::string Notices::OfOpening(const Preferences::Opening& opened) {
 }
 
 std::string Notices::OfFailedSave(StoreTrouble why) {
-  return Format("存档失败：{}。上次存下以后的进度还没有保存。", WhyUnsaved(why));
+  return Format("存档失败：{}，最近的进度还没存下。", WhyUnsaved(why));
 }
 
 }  // namespace piying
