@@ -160,13 +160,23 @@ TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {
     body->object().Destroy();
     Step();
   }
-  // A one-way wall, as a floor to drop through, is a way on whichever way he goes.
+  // A one-way wall lets it in and holds it from coming back, as it would the body; but the one
+  // that it stands on as its collider goes off is the floor it drops through.
   wall->passable = {1, 0};
   const auto body = Walker({-3, 0});
   Step();
   body->object().Get<Collider>()->SetEnabled(false);
   body->velocity = {30, 0};
   EXPECT_TRUE(RunUntil([&] { return body->object().Position().x > 1; }, 1));
+  body->velocity = {-30, 0};
+  RunFor(0.5f);
+  EXPECT_GT(body->object().Position().x, 0.5);
+
+  body->object().Get<Collider>()->SetEnabled(true);
+  body->velocity = {-5, 0};
+  RunFor(0.5f);
+  ASSERT_NEAR(body->object().Position().x, 0.53f, 0.03f) << "standing against it";
+  body->object().Get<Collider>()->SetEnabled(false);
   body->velocity = {-30, 0};
   EXPECT_TRUE(RunUntil([&] { return body->object().Position().x < -1; }, 1));
 }

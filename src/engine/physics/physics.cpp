@@ -64,6 +64,7 @@ class PhysicsWorld : b2ContactListener {
       if (placed.body == &body) DropFixtures(placed);
     }
     const auto found = Find(body);
+    droppingThrough_.erase(found->simulated);
     world_.DestroyBody(found->simulated);
     bodies_.erase(found);
   }
@@ -164,7 +165,26 @@ class PhysicsWorld : b2ContactListener {
           definition.shape = &body.footprint->Part(i);
           body.keeper.push_back(body.simulated->CreateFixture(&definition));
         }
+        NoteFloorsToDropThrough(body);
       }
+      if (body.keeper.empty()) droppingThrough_.erase(body.simulated);
+    }
+  }
+
+  // The one-way walls that a body stands on as its collider goes off are what it drops through;
+  // every other one holds its keeper as it would hold the body.
+  void NoteFloorsToDropThrough(const Simulated& body) {
+    constexpr float kTouching = 0.05f;
+    b2AABB reach = body.footprint->Bounds(FromBox2D(body.simulated->GetPosition()));
+    reach.lowerBound -= b2Vec2(kTouching, kTouching);
+    reach.upperBound += b2Vec2(kTouching, kTouching);
+    std::vector<std::uint64_t>& through = droppingThrough_[body.simulated];
+    through.clear();
+    for (Placed& placed : colliders_) {
+      if (placed.collider().passable == Vec2{} || !(walls & MaskOf(placed.collider().Layer())))
+        continue;
+      Refresh(placed);
+      if (b2TestOverlap(reach, placed.bounds)) through.push_back(placed.presence.id);
     }
   }
 
@@ -290,10 +310,14 @@ class PhysicsWorld : b2ContactListener {
       const Placed* wall = a ? a : b;
       const b2Body& kept = *(a ? touch->GetFixtureB() : touch->GetFixtureA())->GetBody();
       const Vec2 intoTheWall = a ? -normal : normal;
-      // One-way walls, such as floors to drop through, are a way on, not rock.
+      const auto dropsThrough = [&] {
+        const auto found = droppingThrough_.find(&kept);
+        return found != droppingThrough_.end() &&
+               std::ranges::find(found->second, wall->presence.id) != found->second.end();
+      };
       const bool holds = wall && (walls & MaskOf(wall->collider().Layer())) &&
-                         wall->collider().passable == Vec2{} &&
-                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0;
+                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0 &&
+                         !letsIn(*wall, a ? normal : -normal) && !dropsThrough();
       touch->SetEnabled(holds);
       if (holds) touch->SetFriction(wall->collider().friction);
       return;
@@ -343,6 +367,8 @@ class PhysicsWorld : b2ContactListener {
   std::list<Placed> colliders_;  // in the order they were enabled; fixtures point into it
   std::array<std::vector<const Placed*>, kLayerCount> byLayer_;
   std::set<Contacts::Key> ignored_;
+  // By the body that a keeper stands in for, the floors it drops through.
+  std::unordered_map<const b2Body*, std::vector<std::uint64_t>> droppingThrough_;
   std::uint64_t lastId_ = 0;
   Contacts contacts_;
 };
