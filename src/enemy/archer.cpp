@@ -12,11 +12,7 @@ constexpr float kSecondsBetweenVolleys = 6;
 
 }  // namespace
 
-void EnemyAI_狼弓手::Init() {
-  if (FirstInit()) StartAsArcher();
-}
-
-void EnemyAI_狼弓手::StartAsArcher() {
+void EnemyAI_狼弓手::SetUp() {
   _FSM.Add<EnemyState_狼弓手_站立>(站立, _Data());
   _FSM.Add<EnemyState_狼弓手_攻击>(攻击, _Data());
   _FSM.Add<EnemyState_狼弓手_受击>(受击, _Data());
@@ -65,7 +61,7 @@ Routine EnemyState_狼弓手_攻击::Cor_攻击控制() {
     co_return;
   }
   _Can三连 = false;
-  Vix_TimerManager::Instance()->AddTimer(&object(), kSecondsBetweenVolleys, [this] { F_三连CD(); });
+  Timers()->AddTimer(&object(), kSecondsBetweenVolleys, [this] { F_三连CD(); });
   for (const float pause : {0.6f, 0.12f, 0.12f}) {
     co_await Wait(pause);
     F_发射弓箭();
@@ -73,7 +69,7 @@ Routine EnemyState_狼弓手_攻击::Cor_攻击控制() {
 }
 
 void EnemyState_狼弓手_攻击::F_发射弓箭() const {
-  AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+  Sound()->F_Play_SFX_弓狼射箭();
   const Vec2 from = _Mono组件()._SR_Model->object().Position();
   _Mono组件()._弓箭Prefab.InstantiateAt(from)->F_Init((Target() - from).Normalized(), _Data->_Atk);
 }

@@ -7,12 +7,9 @@
 namespace piying {
 
 class EnemyAI_狼弓手 : public EnemyAI_Base {
- public:
-  void Init() override;
-
  protected:
   // Adds the archer's state under each name that has none yet, and starts him standing.
-  void StartAsArcher();
+  void SetUp() override;
 };
 
 using Enemy_StateData_狼弓手 = Enemy_StateData_Base;

@@ -35,12 +35,11 @@ bool Enemy_StateData_Boss::_视野范围有敌人() {
 
 Vec2 Enemy_StateData_Boss::_Pos_追击目标位置() {
   C_AI_范围检测& sight = *_Mono组件->_视野范围;
-  return sight._范围内发现敌人() ? sight._目标位置()
-                                 : GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+  return sight._范围内发现敌人() ? sight._目标位置() : Game()->F_EnemyGetPlayerPos()->Position();
 }
 
 void Enemy_StateData_Boss::F_获取血条UI() {
-  _UI_BossHP = UIManager::Instance()->F_Get_ItemUI_BossHP();
+  _UI_BossHP = Ui()->F_Get_ItemUI_BossHP();
   _UI_BossHP->_可见性(false);
   _UI_BossHP->F_SetVal(_Curr生命, _MaxHP);
   _UI_BossHP->F_设置名字(NameOf(_Mono组件->_EnemyID));
@@ -55,7 +54,7 @@ void Enemy_StateData_Boss::F_设置UI血量(float currHP, float maxHP, bool _可
 // All that recording a defeat needs, kept apart from a boss that may be gone by then.
 struct EnemyAI_Boss::Defeat {
   void Record() const {
-    MyDataManager::Instance()->F_击败Boss(static_cast<int>(id));
+    Save()->F_击败Boss(static_cast<int>(id));
     if (boss) return boss->F_Action_Boss死亡();
     died();
     diedAt(lastPosition);
@@ -80,8 +79,7 @@ void EnemyAI_Boss::OnCreate() {
   EnemyAI_Base::OnCreate();
 }
 
-void EnemyAI_Boss::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_Boss::SetUp() {
   Log::Info("初始化<<{0}>>开始", object().name);
   Enemy_StateData_Boss& data = _Data();
   data.F_重置死亡状态();
@@ -90,9 +88,9 @@ void EnemyAI_Boss::Init() {
   F_添加状态();
   ChangeState(站立);
   if (!Seen(_对话类型_见面())) {
-    Vix_TimerManager::Instance()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
+    Timers()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
       GameManager::_CanPlay = false;
-      UIManager::Instance()->F_触发对话(_对话类型_见面(), nullptr);
+      Ui()->F_触发对话(_对话类型_见面(), nullptr);
     });
   }
   Log::Info("初始化<<{0}>>结束", object().name);
@@ -106,9 +104,9 @@ void EnemyAI_Boss::AddSharedStates() {
   AddState<EnemyState_Boss_死亡>(死亡);
 }
 
-void EnemyAI_Boss::F_播放BossBGM() { AudioManager::Instance()->F_Play_BGM_云宫迅音_战斗(); }
+void EnemyAI_Boss::F_播放BossBGM() { Sound()->F_Play_BGM_云宫迅音_战斗(); }
 
-void EnemyAI_Boss::F_关闭BossBGM() { AudioManager::Instance()->F_Play_BGM_Vesperin_悟空(); }
+void EnemyAI_Boss::F_关闭BossBGM() { Sound()->F_Play_BGM_Vesperin_悟空(); }
 
 // Some bosses let a move run on after they leave their attack state. A corpse must not: it would
 // lunge through a wall and drop its chest out of reach. Nor will the move now tidy up after itself.
@@ -123,11 +121,11 @@ void EnemyAI_Boss::AnnounceDefeat() {
   defeat_ = std::make_shared<Defeat>(Defeat{this, Parts()._EnemyID});
   if (!_开启Boss死亡UI) return defeat_->Record();
 
-  const Handler<> record(UIManager::Instance(), [defeat = defeat_] { defeat->Record(); });
-  const Handler<> afterBanner(UIManager::Instance(), [record, dialogue = _对话类型_死亡()] {
-    Seen(dialogue) ? record() : UIManager::Instance()->F_触发对话(dialogue, record);
+  const Handler<> record(Ui(), [defeat = defeat_] { defeat->Record(); });
+  const Handler<> afterBanner(Ui(), [record, dialogue = _对话类型_死亡()] {
+    Seen(dialogue) ? record() : Ui()->F_触发对话(dialogue, record);
   });
-  UIManager::Instance()->F_显示得胜(defeat_->id, afterBanner);
+  Ui()->F_显示得胜(defeat_->id, afterBanner);
 }
 
 void EnemyAI_Boss::F_Action_Boss死亡() {

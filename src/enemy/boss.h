@@ -30,8 +30,6 @@ class EnemyAI_Boss : public EnemyAI_Base, public IBoss {
   Enemy_StateData_Boss& _Data() {
     return static_cast<Enemy_StateData_Boss&>(EnemyAI_Base::_Data());
   }
-  // Opens the fight.
-  void Init() override;
 
   virtual Enum_对话 _对话类型_见面() const { return Enum_对话::None; }
   virtual Enum_对话 _对话类型_死亡() const { return Enum_对话::None; }
@@ -51,6 +49,8 @@ class EnemyAI_Boss : public EnemyAI_Base, public IBoss {
   void F_重置() override {}
 
  protected:
+  // Opens the fight.
+  void SetUp() override;
   virtual void F_添加状态() = 0;
   // Standing, staggering and dying as most bosses do.
   void AddSharedStates();

@@ -10,8 +10,6 @@ constexpr float kCloseEnough = 6;
 
 }  // namespace
 
-EnemyAI_Boss& EnemyState_Boss::_Mono_Boss() const { return Self<EnemyAI_Boss>(); }
-
 EnemyState_Base& EnemyState_Boss_站立::Init(Enemy_StateData_Base& data) {
   EnemyState_Boss::Init(data);
   F_计算攻击欲望();

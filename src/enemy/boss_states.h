@@ -7,9 +7,9 @@ namespace piying {
 
 class EnemyAI_Boss;
 
-class EnemyState_Boss : public EnemyState_Base {
+class EnemyState_Boss : public StateOf<EnemyAI_Boss> {
  protected:
-  EnemyAI_Boss& _Mono_Boss() const;
+  EnemyAI_Boss& _Mono_Boss() const { return Self(); }
 };
 
 class EnemyState_Boss_站立 : public EnemyState_Boss {

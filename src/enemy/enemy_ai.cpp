@@ -38,6 +38,10 @@ std::unique_ptr<Enemy_StateData_Base> EnemyAI_Base::MakeData() {
   return std::make_unique<Enemy_StateData_Base>(*this);
 }
 
+void EnemyAI_Base::Init() {
+  if (FirstInit()) SetUp();
+}
+
 bool EnemyAI_Base::FirstInit() {
   if (_已经进入初始化) Log::Info("{0}>>已经初始化！", object().name);
   return !std::exchange(_已经进入初始化, true);
@@ -83,9 +87,7 @@ void EnemyAI_Base::BeAttack(AttackInfo& attackInfo) {
 void EnemyAI_Base::AddFrozenBonus(AttackInfo& blow) {
   if (!_Is被定) return;
   Log::Info("<<{0}>>_Is被定前_被攻击<<{1}>>", object().name, blow.atk_生命);
-  const auto bonus = [](int id) {
-    return MyDataManager::Instance()->F_Get_PlayerLevel_BuffVal(id);
-  };
+  const auto bonus = [](int id) { return Save()->F_Get_PlayerLevel_BuffVal(id); };
   blow.atk_生命 = (blow.atk_生命 + bonus(kFrozenDamageBonus)) * (1 + bonus(kFrozenFactorBonus));
 }
 
@@ -115,7 +117,7 @@ bool EnemyAI_Base::LoseHealth(float damage) {
 }
 
 void EnemyAI_Base::Die() {
-  GameManager::Instance()->F_获得经验(_Data()._击杀经验值);
+  Game()->F_获得经验(_Data()._击杀经验值);
   ChangeState(死亡);
 }
 

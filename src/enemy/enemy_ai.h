@@ -1,5 +1,5 @@
 // The base of every enemy, boss and clone: a state machine that can be hit, frozen, and shown and
-// hidden with its map. A concrete enemy adds its states in Init.
+// hidden with its map. A concrete enemy adds its states in SetUp, which runs at its first start.
 #pragma once
 
 #include "enemy/enemy_state.h"
@@ -10,14 +10,19 @@
 
 namespace piying {
 
-class EnemyAI_Base : public Component, public IEnemy, public IBeAttack, public I定身术 {
+class EnemyAI_Base : public Component,
+                     public IEnemy,
+                     public IBeAttack,
+                     public I定身术,
+                     protected EnemyServices {
  public:
   using enum EnemyStateName_Type;
 
   // Made at the first call.
   Enemy_StateData_Base& _Data();
   EnemyMono组件& Parts() { return *_Data()._Mono组件; }
-  virtual void Init() = 0;
+  // Sets the enemy up once; a second start only leaves a line in the log.
+  virtual void Init();
   // Ignored by an enemy that is dead or a phantom.
   virtual void ChangeState(EnemyStateName_Type state);
   virtual bool _能活动() { return !OutOfPlay() && !_Is被定; }
@@ -52,11 +57,22 @@ class EnemyAI_Base : public Component, public IEnemy, public IBeAttack, public I
   void OnDestroy() override;
 
   virtual std::unique_ptr<Enemy_StateData_Base> MakeData();
-  // For the top of Init: false, with a line in the log, when it has run before.
+  // What this enemy does at its first start: adds its states, and whatever set-up is its own.
+  virtual void SetUp() {}
+  // False, with a line in the log, when it has run before. Init asks it before SetUp.
   bool FirstInit();
+  // Makes the state, binds it to this enemy if it is a StateOf, runs its Init and adds it. The
+  // first state under a name stays; asking again for a state of its class gives that one.
   template <class State, class... Args>
   State& AddState(EnemyStateName_Type name, Args&&... args) {
-    _FSM.Add<State>(name, _Data(), std::forward<Args>(args)...);
+    Enemy_StateData_Base& data = _Data();
+    auto made = std::make_unique<State>(std::forward<Args>(args)...);
+    State& state = *made;
+    if constexpr (requires { typename State::Owner; }) {
+      state.BindOwner(As<typename State::Owner>(TypeName(typeid(State))));
+    }
+    static_cast<EnemyState_Base&>(state).Init(data);
+    if (_FSM.AddState(name, std::move(made))) return state;
     return dynamic_cast<State&>(*_FSM.Find(name));
   }
 
@@ -82,6 +98,15 @@ class EnemyAI_Base : public Component, public IEnemy, public IBeAttack, public I
   float _m连续移动撞墙次数 = 0;
 
  private:
+  // This enemy as the kind that `state` belongs to; a state given to another kind fails here, as
+  // the enemy starts, and not when the state first reaches for its owner.
+  template <class AI>
+  AI& As(const std::string& state) {
+    if (const auto owner = dynamic_cast<AI*>(this)) return *owner;
+    throw std::logic_error(
+        Format("{0}: {1} belongs to another kind of enemy", object().name, state));
+  }
+
   Routine Cor_受击变色();
   void SetHitShapesEnabled(bool enabled);
 

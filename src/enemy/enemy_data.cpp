@@ -20,7 +20,7 @@ Enemy_StateData_Base::Enemy_StateData_Base(EnemyAI_Base& mono)
 }
 
 void Enemy_StateData_Base::F_初始化() {
-  const auto manager = MyDataManager::Instance();
+  const auto manager = Save();
   const DataInfo_Enemy基础数值 row =
       manager->_SOData_Enemy->F_基础数值(static_cast<int>(_Mono组件->_EnemyID));
   _MaxHP = row._生命值 * manager->_周目加成();
@@ -63,7 +63,7 @@ void Enemy_StateData_Base::F_强制清空追击() {
 }
 
 void Enemy_StateData_Base::F_获取血条UI() {
-  _UI_HP = UIManager::Instance()->F_Get_ItemUI_EnemyHP();
+  _UI_HP = Ui()->F_Get_ItemUI_EnemyHP();
   _UI_HP->F_SetVal(1, 1);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enemy/enemy_parts.h"
+#include "enemy/services.h"
 #include "framework/dictionary.h"
 #include "framework/state_machine.h"
 
@@ -13,7 +14,7 @@ class ItemUI_EnemyHP;
 // Bosses put a further state of their own under 飞升.
 PIYING_ENUM(EnemyStateName_Type, 站立, 散步, 追击, 攻击, 受击, 倒地, 死亡, 飞升);
 
-class Enemy_StateData_Base : public IStateData {
+class Enemy_StateData_Base : public IStateData, protected EnemyServices {
  public:
   explicit Enemy_StateData_Base(EnemyAI_Base& mono);
   // The second step of construction, since it asks a subclass for its health bar.

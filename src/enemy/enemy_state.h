@@ -3,6 +3,7 @@
 
 #include "enemy/enemy_data.h"
 #include "enemy/facing.h"
+#include "enemy/services.h"
 #include "engine/core/random.h"
 
 namespace piying {
@@ -10,7 +11,8 @@ namespace piying {
 // True with that probability.
 inline bool Chance(float probability) { return Random::Value() < probability; }
 
-class EnemyState_Base : public Vix_State<EnemyState_Base, Enemy_StateData_Base> {
+class EnemyState_Base : public Vix_State<EnemyState_Base, Enemy_StateData_Base>,
+                        protected EnemyServices {
  public:
   using enum EnemyStateName_Type;
 
@@ -21,7 +23,8 @@ class EnemyState_Base : public Vix_State<EnemyState_Base, Enemy_StateData_Base> 
 
  protected:
   EnemyAI_Base& _Mono() const { return *_Data->_Mono; }
-  // The AI as the concrete class that this state belongs to.
+  // The AI as the concrete class that this state belongs to, found by asking. A state of one
+  // kind of enemy is better written as a StateOf, which knows its owner's kind from the start.
   template <class AI>
   AI& Self() const {
     return dynamic_cast<AI&>(_Mono());
@@ -58,6 +61,27 @@ class EnemyState_Base : public Vix_State<EnemyState_Base, Enemy_StateData_Base> 
   // One frame's worth of easing towards a velocity.
   void Steer(Vec2 velocity) const;
   void MarkGoal(Vec2 goal) const { _Mono组件()._Tsf_移动目标->SetPosition(goal); }
+};
+
+// A state of one kind of enemy, which reaches its owner as that kind: `AI` is the owner's class and
+// `Base` the state this one builds on. The owner binds itself as it adds the state, before the
+// state's Init, so an Init may already use it. A StateOf built on another binds that one too.
+template <class AI, class Base = EnemyState_Base>
+class StateOf : public Base {
+ public:
+  using Owner = AI;
+  using Base::Base;
+
+  void BindOwner(AI& owner) {
+    if constexpr (requires { Base::BindOwner(owner); }) Base::BindOwner(owner);
+    owner_ = &owner;
+  }
+
+ protected:
+  AI& Self() const { return *owner_; }
+
+ private:
+  Ref<AI> owner_;
 };
 
 // What all chases share. Each entry is one step, and a drawn number of steps leads to an attack.

@@ -104,8 +104,7 @@ class EnemyState_小呱呱_死亡 final : public GruntDeath {
 };
 
 class EnemyAI_小呱呱 final : public EnemyAI_Base {
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_小呱呱_站立>(站立);
     AddState<EnemyState_小呱呱_散步>(散步);
     AddState<EnemyState_小呱呱_追击>(追击);
@@ -118,7 +117,7 @@ class EnemyAI_小呱呱 final : public EnemyAI_Base {
     operations("F_Ani_Play_AudioC_小呱呱攻击", this, &EnemyAI_小呱呱::F_Ani_Play_AudioC_小呱呱攻击);
   }
 
-  void F_Ani_Play_AudioC_小呱呱攻击() { AudioManager::Instance()->F_Play_SFX_小呱呱攻击(); }
+  void F_Ani_Play_AudioC_小呱呱攻击() { Sound()->F_Play_SFX_小呱呱攻击(); }
 };
 
 }  // namespace

@@ -11,10 +11,6 @@ constexpr float kMemorySeconds = 5;
 
 const std::vector<std::string> kSwordsmanClips = {"站立", "移动", "受击", "死亡前跳跃", "倒地"};
 
-void EnemyAI_狼剑客::Init() {
-  if (FirstInit()) AddSwordsmanStates();
-}
-
 void EnemyAI_狼剑客::AddSwordsmanStates() {
   _FSM.Add<EnemyState_狼剑客_站立>(站立, _Data());
   _FSM.Add<EnemyState_狼剑客_散步>(散步, _Data());

@@ -9,10 +9,9 @@ namespace piying {
 
 class EnemyAI_狼剑客 : public EnemyAI_Base {
  public:
-  // Enters no state; he starts standing when his map shows him.
-  void Init() override;
-
  protected:
+  // Enters no state; he starts standing when his map shows him.
+  void SetUp() override { AddSwordsmanStates(); }
   // Adds the swordsman's state under each name that has none yet, so that a soldier who differs
   // adds his own first and calls this for the rest.
   void AddSwordsmanStates();

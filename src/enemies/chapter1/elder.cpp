@@ -18,7 +18,7 @@ constexpr float kAscendsAt = 0.5f, kHealingPerZombie = 0.075f;
 constexpr float kYield = 1.1f;
 constexpr float kGlowFadeSeconds = 1, kVoiceFadeSeconds = 3;
 
-class EnemyState_金池_飞升 final : public EnemyState_Boss {
+class EnemyState_金池_飞升 final : public StateOf<EnemyAI_幽魂_金池, EnemyState_Boss> {
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     EnemyState_Boss::Init(data);
     _Co_功德金光 = _Mono_金池()._SR_功德金光->color;
@@ -69,7 +69,7 @@ class EnemyState_金池_飞升 final : public EnemyState_Boss {
   void F_小僵尸死亡回调() { ++_死亡僵尸数量; }
   bool _可以生成僵尸() const { return _已经生成的数量 < _最大生成数量; }
   bool _下次僵尸死亡后返回站立() const { return _死亡僵尸数量 >= _最大生成数量; }
-  EnemyAI_幽魂_金池& _Mono_金池() const { return Self<EnemyAI_幽魂_金池>(); }
+  EnemyAI_幽魂_金池& _Mono_金池() const { return Self(); }
 
   static constexpr int _最大生成数量 = 12;
   Color _Co_功德金光, _Co_光圈;
@@ -90,7 +90,7 @@ void EnemyAI_幽魂_金池::Describe(Fields& f) {
 void EnemyAI_幽魂_金池::F_添加状态() {
   EnemyAI_幽魂::F_添加状态();
   AddState<EnemyState_金池_飞升>(飞升);
-  _AudioS_金池长老入场 = AudioManager::Instance()->F_GO_Play_SFX_金池长老入场();
+  _AudioS_金池长老入场 = Sound()->F_GO_Play_SFX_金池长老入场();
   EventArgs_Player_死亡::Subscribe(this, &EnemyAI_幽魂_金池::F_销毁音效);
 }
 

@@ -130,7 +130,7 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
   }
 
   Routine Cor_咆哮() {
-    AudioManager::Instance()->F_Play_SFX_波浪咆哮();
+    Sound()->F_Play_SFX_波浪咆哮();
     co_await Seconds(0.1f);
     Open(咆哮, "咆哮");
     co_await Wait(1.1f);
@@ -191,7 +191,7 @@ class SorcererAttack : public EnemyState_大呱呱1_攻击 {
   void SpitAtTarget(const Shot& shot, const Object& mouth) {
     _目标位置 = Target();
     _攻击方向 = (_目标位置 - mouth.Position()).Normalized();
-    AudioManager::Instance()->F_Play_SFX_呱呱释放电球();
+    Sound()->F_Play_SFX_呱呱释放电球();
     shot.InstantiateAt(mouth.Position())->F_Init(_攻击方向, ArmedDamage());
   }
 
@@ -223,7 +223,7 @@ class StormAttack : public SorcererAttack {
   Routine Rain(Template<C_攻击判断> strike) {
     Open(落雷, "引导_类型_1");
     for (int i = 0; i < ShotsOf(落雷); ++i) {
-      if (i % 2 == 1) AudioManager::Instance()->F_Play_SFX_呱呱电流();
+      if (i % 2 == 1) Sound()->F_Play_SFX_呱呱电流();
       const Vec2 offset{static_cast<float>(Random::Range(-18, 18)),
                         static_cast<float>(Random::Range(-9, 9))};
       strike.InstantiateAt(Position() + offset)->_伤害 = ArmedDamage();
@@ -255,8 +255,8 @@ class EnemyAI_大呱呱2 final : public GreatFrog<EnemyState_大呱呱2_攻击> 
   Shot _小闪电Prefab;
 };
 
-class EnemyState_大呱呱2_攻击 final : public StormAttack {
-  EnemyAI_大呱呱2& _Mono_大呱呱2() const { return Self<EnemyAI_大呱呱2>(); }
+class EnemyState_大呱呱2_攻击 final : public StateOf<EnemyAI_大呱呱2, StormAttack> {
+  EnemyAI_大呱呱2& _Mono_大呱呱2() const { return Self(); }
 
   Routine Spell(float draw) override {
     return draw < 0.4f ? Cor_追踪闪电() : draw < 0.8f ? Cor_口吐闪电() : Cor_落雷();
@@ -270,8 +270,8 @@ class EnemyState_大呱呱2_攻击 final : public StormAttack {
   // Clockwise from straight up, which leaves a gap on the upper left.
   Routine Cor_口吐闪电() {
     Open(口吐闪电, "引导_类型_1");
-    AudioManager::Instance()->F_Play_SFX_呱呱释放电球();
-    AudioManager::Instance()->F_Play_SFX_呱呱释放电球();
+    Sound()->F_Play_SFX_呱呱释放电球();
+    Sound()->F_Play_SFX_呱呱释放电球();
     for (int bolt = 0; bolt < 15; ++bolt) {
       const Vec2 way = Vec2::FromAngle(90 - 22 * static_cast<float>(bolt));
       _Mono_大呱呱2()._小闪电Prefab.InstantiateAt(Position())->F_Init(way, ArmedDamage());
@@ -300,8 +300,8 @@ class EnemyAI_大呱呱3 final : public GreatFrog<EnemyState_大呱呱3_攻击> 
   Shot _小冰锥Prefab;
 };
 
-class EnemyState_大呱呱3_攻击 final : public StormAttack {
-  EnemyAI_大呱呱3& _Mono_大呱呱3() const { return Self<EnemyAI_大呱呱3>(); }
+class EnemyState_大呱呱3_攻击 final : public StateOf<EnemyAI_大呱呱3, StormAttack> {
+  EnemyAI_大呱呱3& _Mono_大呱呱3() const { return Self(); }
 
   Routine Spell(float draw) override { return draw < 0.4f ? Cor_追踪冰锥() : Cor_落冰(); }
 
@@ -351,15 +351,15 @@ class EnemyAI_大呱呱4 final : public GreatFrog<EnemyState_大呱呱4_攻击> 
   Vec2 _毒液生成位置中心, _毒液生成位置大小;
 };
 
-class EnemyState_大呱呱4_攻击 final : public SorcererAttack {
+class EnemyState_大呱呱4_攻击 final : public StateOf<EnemyAI_大呱呱4, SorcererAttack> {
  public:
-  EnemyState_大呱呱4_攻击() : SorcererAttack(0.5f) {}
+  EnemyState_大呱呱4_攻击() : StateOf(0.5f) {}
 
  private:
   // For a row whose two numbers are the ends of a range.
   static float DrawFrom(const MoveRow& row) { return Random::Range(row._伤害系数, row._击退力度); }
 
-  EnemyAI_大呱呱4& _Mono_大呱呱4() const { return Self<EnemyAI_大呱呱4>(); }
+  EnemyAI_大呱呱4& _Mono_大呱呱4() const { return Self(); }
 
   Routine Spell(float draw) override { return draw < 0.4f ? Cor_毒液() : Cor_激光(); }
 

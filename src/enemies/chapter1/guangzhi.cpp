@@ -120,7 +120,7 @@ class EnemyState_广智_攻击 final : public AttackState {
 class EnemyAI_广智 final : public EnemyAI_Boss {
   Enum_对话 _对话类型_见面() const override { return Enum_对话::广智前置对话; }
   Enum_对话 _对话类型_死亡() const override { return Enum_对话::击败广智对话; }
-  void F_播放BossBGM() override { AudioManager::Instance()->F_Play_BGM_广智BGM(); }
+  void F_播放BossBGM() override { Sound()->F_Play_BGM_广智BGM(); }
 
   void F_添加状态() override {
     AddSharedStates();

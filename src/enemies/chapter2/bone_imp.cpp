@@ -17,30 +17,26 @@ constexpr float kThrowAfter = 0.4f;
 class EnemyAI_骨灵精 final : public EnemyAI_狼弓手 {
  public:
   void Describe(Fields& f) override { f("_投射物Prefab", _投射物Prefab, kRequired); }
-  void Init() override;
 
   Template<C_弹道_骨灵精> _投射物Prefab;
+
+ protected:
+  void SetUp() override;
 };
 
-class EnemyState_骨灵精_攻击 final : public EnemyState_狼弓手_攻击 {
+class EnemyState_骨灵精_攻击 final : public StateOf<EnemyAI_骨灵精, EnemyState_狼弓手_攻击> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Mono_骨灵精 = &dynamic_cast<EnemyAI_骨灵精&>(*data._Mono);
-    return EnemyState_狼弓手_攻击::Init(data);
-  }
-
-  Ref<EnemyAI_骨灵精> _Mono_骨灵精;
+  EnemyAI_骨灵精& _Mono_骨灵精() const { return Self(); }
 
  protected:
   Routine Cor_攻击控制() override {
     co_await Wait(kThrowAfter);
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
-    _Mono_骨灵精->_投射物Prefab.InstantiateAt(Position())->F_Init(Target(), _Data->_Atk);
+    Sound()->F_Play_SFX_弓狼射箭();
+    _Mono_骨灵精()._投射物Prefab.InstantiateAt(Position())->F_Init(Target(), _Data->_Atk);
   }
 };
 
-void EnemyAI_骨灵精::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_骨灵精::SetUp() {
   AddState<EnemyState_狼弓手_站立>(站立);
   AddState<EnemyState_骨灵精_攻击>(攻击);
   AddState<EnemyState_狼弓手_受击>(受击);

@@ -17,29 +17,25 @@ constexpr float kSecondBlowChance = 0.33f;
 }  // namespace
 
 class EnemyAI_骨悚然 final : public EnemyAI_鼠校尉 {
- public:
-  void Init() override;
+ protected:
+  void SetUp() override;
 };
 
-class EnemyState_骨耸然_攻击 final : public AttackState {
+class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, AttackState> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Data_骨悚然 = dynamic_cast<Enemy_StateData_鼠校尉*>(&data);
-    return AttackState::Init(data);
-  }
   void OnEnter() override {
     _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
     AttackState::OnEnter();
   }
   void F_攻击() override {
-    const bool shielded = _Data_骨悚然 && _Data_骨悚然->_Curr生命_盾 > 0;
+    const bool shielded = _Data_骨悚然()._Curr生命_盾 > 0;
     if (shielded && Chance(kShieldMoveChance)) {
       return Perform(Chance(kBashChance) ? Cor_盾击() : Cor_开车());
     }
     Perform(Cor_普通攻击());
   }
 
-  Enemy_StateData_鼠校尉* _Data_骨悚然 = nullptr;
+  Enemy_StateData_鼠校尉& _Data_骨悚然() const { return Self()._Data_鼠校尉(); }
 
  private:
   Routine Cor_盾击() {
@@ -77,8 +73,7 @@ class EnemyState_骨耸然_攻击 final : public AttackState {
   }
 };
 
-void EnemyAI_骨悚然::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_骨悚然::SetUp() {
   AddState<EnemyState_骨耸然_攻击>(攻击);
   AddSwordsmanStates();
 }

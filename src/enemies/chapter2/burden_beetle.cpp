@@ -87,7 +87,7 @@ class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
 
   // Somewhere near the hero, short of any wall between.
   void F_我来助你() {
-    const Vec2 hero = GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+    const Vec2 hero = Game()->F_EnemyGetPlayerPos()->Position();
     const Vec2 self = object().Position();
     const Vec2 dir =
         (hero - self)
@@ -98,7 +98,7 @@ class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
     _Tsf_我来助你->SetPosition(wall ? wall->point : hero + dir * reach);
     _Tsf_我来助你->SetLocalScale({hero.x < self.x ? 1.f : -1.f, 1});
     _Ani_我来助你->Play("我来助你", 0);
-    AudioManager::Instance()->F_Play_SFX_我来助你();
+    Sound()->F_Play_SFX_我来助你();
   }
 
   // The rescuer's blow: a tenth of its health however it lies.
@@ -123,7 +123,7 @@ class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
   void F_添加状态() override;
 
   void F_Ani_生成震荡波() {
-    AudioManager::Instance()->F_Play_SFX_地震();
+    Sound()->F_Play_SFX_地震();
     const Ref<Object> wave = _震荡波Prefab.InstantiateAt(object().Position());
     if (const auto hitbox = wave->GetInChildren<C_攻击判断>(Search::Everything))
       hitbox->_伤害 = _Data()._Atk;
@@ -145,9 +145,9 @@ class EnemyAI_蝜蝂 final : public EnemyAI_Boss {
   }
 };
 
-class EnemyState_蝜蝂 : public EnemyState_Boss {
+class EnemyState_蝜蝂 : public StateOf<EnemyAI_蝜蝂, EnemyState_Boss> {
  protected:
-  EnemyAI_蝜蝂& _Mono_蝜蝂() const { return Self<EnemyAI_蝜蝂>(); }
+  EnemyAI_蝜蝂& _Mono_蝜蝂() const { return Self(); }
   void SetDrag(float drag) const { _Rb2D().drag = drag; }
   // From walking to standing and back; a clip of its own, such as getting up, plays on.
   void Settle(std::string_view from, std::string_view to) const {
@@ -235,7 +235,7 @@ class EnemyState_蝜蝂_攻击 final : public EnemyState_蝜蝂 {
     LetEnemiesThroughHero(true);
     Replay("跳跃");
     _Timer = ClipLength("跳跃");
-    const Vec2 hero = GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+    const Vec2 hero = Game()->F_EnemyGetPlayerPos()->Position();
     beetle._MoveDir = (hero - Position()).Normalized();
     SetVelocity(beetle._MoveDir * beetle._MoveSpeed2);
     beetle.FaceTravel();

@@ -29,12 +29,6 @@ constexpr float kLastBlowOfThreeChance = 0.6f;
 // The sight sensor's own note of the hero, which a spell that hides him does not clear.
 bool SeesHero(const C_AI_范围检测& sensor) { return sensor.HeroInside(); }
 
-EnemyAI_狸侍长& OwnerOf(Enemy_StateData_Base& data) {
-  auto* owner = dynamic_cast<EnemyAI_狸侍长*>(data._Mono.Get());
-  if (!owner) throw std::runtime_error("a state of 狸侍长 on another enemy");
-  return *owner;
-}
-
 }  // namespace
 
 std::vector<Vec2> C_巡逻路径::F_路径点() const {
@@ -45,8 +39,7 @@ std::vector<Vec2> C_巡逻路径::F_路径点() const {
 
 void EnemyAI_狸侍长::Describe(Fields& f) { f("_巡逻路径", _巡逻路径); }
 
-void EnemyAI_狸侍长::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_狸侍长::SetUp() {
   AddState<EnemyState_狸侍长_追击>(追击);
   AddState<EnemyState_狸侍长_攻击>(攻击);
   // A path without points is no path.
@@ -59,8 +52,7 @@ Vec2 EnemyAI_狸侍长::_目标位置() {
     _死追玩家 = true;
     if (_相互通知) _相互通知->F_相互通知发现玩家();
   }
-  return _死追玩家 ? GameManager::Instance()->_PC()->object().Position()
-                   : _Data()._Pos_追击目标位置();
+  return _死追玩家 ? Game()->_PC()->object().Position() : _Data()._Pos_追击目标位置();
 }
 
 bool EnemyAI_狸侍长::_视野范围有敌人() { return _死追玩家 || _Data()._视野范围有敌人(); }
@@ -102,8 +94,7 @@ void EnemyAI_狸侍长_相互通知::F_相互通知发现玩家() {
 }
 
 EnemyState_Base& EnemyState_狸侍长_散步::Init(Enemy_StateData_Base& data) {
-  _Mono_狸侍长 = &OwnerOf(data);
-  _巡逻路径 = _Mono_狸侍长->_巡逻路径->F_路径点();
+  _巡逻路径 = _Mono_狸侍长()._巡逻路径->F_路径点();
   return EnemyState_Base::Init(data);
 }
 
@@ -113,7 +104,7 @@ void EnemyState_狸侍长_散步::OnEnter() {
   _当前巡逻路径目标点 =
       _当前巡逻路径目标点 < 0 ? 0 : (_当前巡逻路径目标点 + 1) % static_cast<int>(_巡逻路径.size());
   const Vec2 point = _巡逻路径[_当前巡逻路径目标点];
-  _Mono_狸侍长->_巡逻目标位置 = point;
+  _Mono_狸侍长()._巡逻目标位置 = point;
   Face(point.x > _StartPos.x);
   _距离 = Distance(_StartPos, point);
   _Timer = 0;
@@ -125,18 +116,13 @@ void EnemyState_狸侍长_散步::OnUpdate() {
   Halt();
   // Standing on the point already, he has arrived.
   const float done = _距离 > 0 ? Clamp01(_Timer / _距离) : 1;
-  _Rb2D().MoveTo(Lerp(_StartPos, _Mono_狸侍长->_巡逻目标位置, done));
-  if (_Mono_狸侍长->_视野范围有敌人()) ChangeState(追击);
+  _Rb2D().MoveTo(Lerp(_StartPos, _Mono_狸侍长()._巡逻目标位置, done));
+  if (_Mono_狸侍长()._视野范围有敌人()) ChangeState(追击);
   if (_Timer >= _距离) ChangeState(站立);
 }
 
-EnemyState_Base& EnemyState_狸侍长_追击::Init(Enemy_StateData_Base& data) {
-  _Mono_狸侍长 = &OwnerOf(data);
-  return EnemyState_Base::Init(data);
-}
-
 void EnemyState_狸侍长_追击::OnEnter() {
-  const bool inSight = _Mono_狸侍长->_视野范围有敌人();
+  const bool inSight = _Mono_狸侍长()._视野范围有敌人();
   if (inSight) {
     _追击Count = kStepsWithoutSight;
     ++_攻击Count;
@@ -145,7 +131,7 @@ void EnemyState_狸侍长_追击::OnEnter() {
   }
   Play("移动");
   _StartPos = Position();
-  const Vec2 target = _Mono_狸侍长->_目标位置();
+  const Vec2 target = _Mono_狸侍长()._目标位置();
   const float shortBy = Random::Range(kStepShortOfTarget[0], kStepShortOfTarget[1]);
   const float stray = Random::Range(-kStepStray, kStepStray);
   Face(target.x > _StartPos.x);
@@ -156,7 +142,7 @@ void EnemyState_狸侍长_追击::OnEnter() {
   MarkGoal(goal);
   // Asked again: looking for the target may just have set him hunting.
   const float* range =
-      _Mono_狸侍长->_视野范围有敌人() ? kStepSecondsInSight : kStepSecondsOutOfSight;
+      _Mono_狸侍长()._视野范围有敌人() ? kStepSecondsInSight : kStepSecondsOutOfSight;
   _Timer = Random::Range(range[0], range[1]);
 }
 
@@ -175,11 +161,6 @@ void EnemyState_狸侍长_追击::OnUpdate() {
   }
 }
 
-EnemyState_Base& EnemyState_狸侍长_攻击::Init(Enemy_StateData_Base& data) {
-  _Mono_狸侍长 = &OwnerOf(data);
-  return AttackState::Init(data);
-}
-
 void EnemyState_狸侍长_攻击::OnEnter() {
   _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
   AttackState::OnEnter();
@@ -193,7 +174,7 @@ void EnemyState_狸侍长_攻击::F_攻击() {
 }
 
 void EnemyState_狸侍长_攻击::F_更新攻击方向() {
-  _目标位置 = _Mono_狸侍长->_目标位置();
+  _目标位置 = _Mono_狸侍长()._目标位置();
   _攻击方向 = (_目标位置 - Position()).Normalized();
   Face(_攻击方向.x > 0);
 }

@@ -22,7 +22,6 @@ class C_巡逻路径 final : public Component {
 class EnemyAI_狸侍长 final : public EnemyAI_狼剑客 {
  public:
   void Describe(Fields& f) override;
-  void Init() override;
 
   // Where he heads: the hero himself while he hunts. Looking raises the alert.
   Vec2 _目标位置();
@@ -37,6 +36,9 @@ class EnemyAI_狸侍长 final : public EnemyAI_狼剑客 {
   Ref<EnemyAI_狸侍长_相互通知> _相互通知;
   Vec2 _巡逻目标位置;
   bool _死追玩家 = false;
+
+ protected:
+  void SetUp() override;
 
  private:
   void Reappear();
@@ -54,7 +56,7 @@ class EnemyAI_狸侍长_相互通知 final : public Component {
   void OnStart() override;
 };
 
-class EnemyState_狸侍长_散步 final : public EnemyState_Base {
+class EnemyState_狸侍长_散步 final : public StateOf<EnemyAI_狸侍长> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -62,15 +64,14 @@ class EnemyState_狸侍长_散步 final : public EnemyState_Base {
 
   Vec2 _StartPos;
   float _Speed = 2;
-  Ref<EnemyAI_狸侍长> _Mono_狸侍长;
+  EnemyAI_狸侍长& _Mono_狸侍长() const { return Self(); }
   std::vector<Vec2> _巡逻路径;
   float _距离 = 0;
   int _当前巡逻路径目标点 = -1;
 };
 
-class EnemyState_狸侍长_追击 final : public EnemyState_Base {
+class EnemyState_狸侍长_追击 final : public StateOf<EnemyAI_狸侍长> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
   void OnUpdate() override;
 
@@ -78,17 +79,16 @@ class EnemyState_狸侍长_追击 final : public EnemyState_Base {
   float _Speed = 3;
   Vec2 _DirSpeed;
   int _追击Count = 0, _攻击Count = 0;
-  Ref<EnemyAI_狸侍长> _Mono_狸侍长;
+  EnemyAI_狸侍长& _Mono_狸侍长() const { return Self(); }
 };
 
-class EnemyState_狸侍长_攻击 final : public AttackState {
+class EnemyState_狸侍长_攻击 final : public StateOf<EnemyAI_狸侍长, AttackState> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
   void F_攻击() override;
   void F_更新攻击方向() override;
 
-  Ref<EnemyAI_狸侍长> _Mono_狸侍长;
+  EnemyAI_狸侍长& _Mono_狸侍长() const { return Self(); }
 
  private:
   Routine Cor_突刺();

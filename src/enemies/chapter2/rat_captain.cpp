@@ -20,15 +20,14 @@ Enemy_StateData_鼠校尉::Enemy_StateData_鼠校尉(EnemyAI_Base& mono, bool �
     : Enemy_StateData_狼剑客(mono), _有盾(有盾) {
   if (_有盾) {
     // The shield's row is not made harder by a new cycle.
-    _护盾血量Max = MyDataManager::Instance()
-                       ->_SOData_Enemy->F_基础数值(static_cast<int>(_Mono组件->_EnemyID2))
-                       ._生命值;
-    _UI_HP_带盾 = UIManager::Instance()->F_Get_ItemUI_EnemyHP_带盾();
+    _护盾血量Max =
+        Save()->_SOData_Enemy->F_基础数值(static_cast<int>(_Mono组件->_EnemyID2))._生命值;
+    _UI_HP_带盾 = Ui()->F_Get_ItemUI_EnemyHP_带盾();
     _UI_HP = _UI_HP_带盾;
     _Mono组件->_Ani->SetFloat(kShieldParameter, 1);
   } else {
     _Curr生命_盾 = kNoShield;
-    _UI_HP = UIManager::Instance()->F_Get_ItemUI_EnemyHP();
+    _UI_HP = Ui()->F_Get_ItemUI_EnemyHP();
   }
 }
 
@@ -51,10 +50,6 @@ void Enemy_StateData_鼠校尉::F_显示() {
   F_设置UI血量(_Curr生命, _MaxHP, false);
   F_设置UI血量_盾(_Curr生命_盾, _护盾血量Max, false);
   _Mono组件->_Ani->SetFloat(kShieldParameter, 1);
-}
-
-void EnemyAI_鼠校尉::Init() {
-  if (FirstInit()) AddSwordsmanStates();
 }
 
 bool EnemyAI_鼠校尉::F_挡得住(Vec2 from) {

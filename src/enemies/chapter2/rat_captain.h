@@ -29,7 +29,6 @@ class Enemy_StateData_鼠校尉 : public Enemy_StateData_狼剑客 {
 class EnemyAI_鼠校尉 : public EnemyAI_狼剑客 {
  public:
   void Describe(Fields& f) override { f("_有盾", _有盾); }
-  void Init() override;
   void BeAttack(AttackInfo& attackInfo) override;
 
   Enemy_StateData_鼠校尉& _Data_鼠校尉() { return dynamic_cast<Enemy_StateData_鼠校尉&>(_Data()); }

@@ -28,7 +28,7 @@ class EnemyState_鼠弩手_攻击 final : public EnemyState_狼弓手_攻击 {
 
   // Each bolt leaves from where he stands, aimed afresh.
   void F_发射弓箭() const {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     _Mono组件()
         ._弓箭Prefab.InstantiateAt(Position())
         ->F_Init((Target() - Position()).Normalized(), _Data->_Atk);
@@ -38,8 +38,7 @@ class EnemyState_鼠弩手_攻击 final : public EnemyState_狼弓手_攻击 {
 // Enters no state; he starts standing when his map shows him.
 class EnemyAI_鼠弩手 final : public EnemyAI_狼弓手 {
  public:
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼弓手_站立>(站立);
     AddState<EnemyState_鼠弩手_攻击>(攻击);
     AddState<EnemyState_狼弓手_受击>(受击);

@@ -26,9 +26,9 @@ constexpr float kAloftZ = -4.5f;
 // The pillars' health is in the enemy table.
 constexpr Enum_Enemy kPillarRow = Enum_Enemy::不济谷柱子;
 
-class EnemyState_沙国王 : public EnemyState_Boss {
+class EnemyState_沙国王 : public StateOf<EnemyAI_沙国王, EnemyState_Boss> {
  protected:
-  EnemyAI_沙国王& _mMono_沙国王() const { return Self<EnemyAI_沙国王>(); }
+  EnemyAI_沙国王& _mMono_沙国王() const { return Self(); }
 };
 
 class EnemyState_沙国王_站立 final : public EnemyState_沙国王 {
@@ -175,7 +175,7 @@ class EnemyState_沙国王_受击 final : public EnemyState_沙国王 {
 class EnemyState_沙国王_死亡 final : public EnemyState_沙国王 {
   void OnEnter() override {
     EnemyAI_沙国王& king = _mMono_沙国王();
-    MyDataManager::Instance()->F_击败Boss(static_cast<int>(_Mono组件()._EnemyID));
+    Save()->F_击败Boss(static_cast<int>(_Mono组件()._EnemyID));
     king.F_Action_Boss死亡();
     _Data->_Is死亡 = true;
     _Data->F_设置UI血量(1, 1, false);
@@ -269,12 +269,6 @@ void EnemyAI_沙国王::F_沙二郎死亡() {
 
 void EnemyAI_沙国王::F_注销_沙二郎死亡() {
   EventArgs_沙二郎死亡::UnSubscribe(this, &EnemyAI_沙国王::F_沙二郎死亡);
-}
-
-void EnemyAI_沙国王::OnDestroy() {
-  if (_当前柱子) _当前柱子->_On_碎裂.Remove({this, &EnemyAI_沙国王::F_柱子碎裂});
-  F_注销_沙二郎死亡();
-  EnemyAI_Boss::OnDestroy();
 }
 
 void RegisterSandKing() {

@@ -57,7 +57,6 @@ class EnemyAI_沙国王 final : public EnemyAI_Boss {
 
  private:
   void F_添加状态() override;
-  void OnDestroy() override;
 
   bool _m在地面 = true;
 };

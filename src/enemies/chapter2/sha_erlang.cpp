@@ -119,7 +119,7 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
   }
 
   void F_发射剑气() {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     _Mono组件()
         ._C_弹道_剑气Prefab.InstantiateAt(Position())
         ->F_Init(FlattenShot(_攻击方向), _Mono组件()._C_攻击判断->_伤害);
@@ -141,9 +141,8 @@ class EnemyAI_沙二郎 final : public EnemyAI_Boss {
   Enum_对话 _对话类型_见面() const override { return Enum_对话::沙国王前置对话; }
 
   // The king comes with him, and hears of his death before the arena does.
-  void Init() override {
-    if (_已经进入初始化) return EnemyAI_Boss::Init();
-    EnemyAI_Boss::Init();
+  void SetUp() override {
+    EnemyAI_Boss::SetUp();
     const Ref<EnemyAI_沙国王> king =
         _EnemyAI_沙国王Prefab.InstantiateAt(object().Position() + kKingOffset);
     king->object().SetLocalScale({-1, 1});

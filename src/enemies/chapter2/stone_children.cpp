@@ -18,7 +18,7 @@ constexpr float kPebbleInterval = 0.11f;
 constexpr float kCloseHeadButtChance = 0.65f, kFarLeapChance = 0.5f;  // for 石苍苍
 constexpr int kFewestRolls = 5, kMostRolls = 6;
 
-class EnemyState_石双双_站立 final : public EnemyState_Base {
+class EnemyState_石双双_站立 final : public StateOf<EnemyAI_石双双> {
   void OnEnter() override {
     Halt();
     if (Child()._是伪装) {
@@ -51,15 +51,15 @@ class EnemyState_石双双_站立 final : public EnemyState_Base {
     if (_Timer <= 0) ChangeState(散步);
   }
 
-  EnemyAI_石双双& Child() const { return Self<EnemyAI_石双双>(); }
+  EnemyAI_石双双& Child() const { return Self(); }
 
   bool _伪装中 = false, _解除伪装中 = false;
 };
 
 // A blow that staggers it shakes off its disguise.
-class EnemyState_石双双_受击 final : public GruntStagger {
+class EnemyState_石双双_受击 final : public StateOf<EnemyAI_石双双, GruntStagger> {
   void OnEnter() override {
-    Self<EnemyAI_石双双>()._是伪装 = false;
+    Self()._是伪装 = false;
     GruntStagger::OnEnter();
   }
 };
@@ -76,10 +76,10 @@ class EnemyState_石双双_空降 final : public EnemyState_Base {
 };
 
 // Both kinds strike with their whole attack, whatever the move.
-class StoneAttack : public AttackState {
+class StoneAttack : public StateOf<EnemyAI_石双双, AttackState> {
  protected:
   void ArmFully() const { _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk; }
-  EnemyAI_石双双& Child() const { return Self<EnemyAI_石双双>(); }
+  EnemyAI_石双双& Child() const { return Self(); }
 };
 
 class EnemyState_石双双_攻击 final : public StoneAttack {
@@ -172,7 +172,7 @@ Vec2 Enemy_StateData_石双双::_Pos_追击目标位置() {
   for (const auto& sensor : {_Mono组件->_攻击范围, _Mono组件->_视野范围}) {
     if (sensor->_范围内发现敌人()) return sensor->_目标位置();
   }
-  return GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+  return Game()->F_EnemyGetPlayerPos()->Position();
 }
 
 void EnemyAI_石双双::Describe(Fields& f) {
@@ -188,8 +188,7 @@ std::unique_ptr<Enemy_StateData_Base> EnemyAI_石双双::MakeData() {
   return std::make_unique<Enemy_StateData_石双双>(*this);
 }
 
-void EnemyAI_石双双::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_石双双::SetUp() {
   ResetFlags();
   _Is召唤 = false;
   _Data();
@@ -219,7 +218,7 @@ void EnemyAI_石双双::BeAttack(AttackInfo& attackInfo) {
   RestoreDrag();
   NoteBlow(attackInfo);
   if (LoseHealth(attackInfo.atk_生命)) {
-    GameManager::Instance()->F_获得经验(_Data()._击杀经验值);
+    Game()->F_获得经验(_Data()._击杀经验值);
     _OnDie();
     return ChangeState(死亡);
   }
@@ -245,11 +244,6 @@ void EnemyAI_石双双::F_召唤(const Handler<>& onDie) {
 
 // A child does not outlive its mother's map, and dies unmourned.
 void EnemyAI_石双双::F_On_Event_切换地图() { object().Destroy(); }
-
-void EnemyAI_石双双::OnDestroy() {
-  EventArgs_切换地图_开始::UnSubscribe(this, &EnemyAI_石双双::F_On_Event_切换地图);
-  EnemyAI_狼剑客::OnDestroy();
-}
 
 void EnemyAI_石双双::F_Ani_生成地_石双双() {
   _Data()._StartPos = object().Position();

@@ -27,7 +27,6 @@ class EnemyAI_石双双 : public EnemyAI_狼剑客 {
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
 
-  void Init() override;
   void F_重置() override;
   void BeAttack(AttackInfo& attackInfo) override;
   // Makes a child of 石母 of one just made: it drops in, and `onDie` hears of its death.
@@ -48,11 +47,11 @@ class EnemyAI_石双双 : public EnemyAI_狼剑客 {
   Event<> _OnDie;
 
  protected:
+  void SetUp() override;
   // The flags of a fresh life, which each kind sets its own way.
   virtual void ResetFlags();
   virtual void AddStates();
   std::unique_ptr<Enemy_StateData_Base> MakeData() override;
-  void OnDestroy() override;
 
  private:
   void F_Ani_生成地_石双双();

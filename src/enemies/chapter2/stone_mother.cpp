@@ -35,8 +35,7 @@ class EnemyAI_石母 final : public EnemyAI_Boss {
     f("_Max波数", _Max波数);
   }
 
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     Enemy_StateData_Boss& data = _Data();
     data.F_显示();
     data._StartDrag = Parts()._Rb2D->drag;
@@ -67,7 +66,7 @@ class EnemyAI_石母 final : public EnemyAI_Boss {
     if (OutOfPlay()) return;
     if (_无敌) {
       FlashHair(_SR_头发3);
-      AudioManager::Instance()->F_Play_SFX_撞击();
+      Sound()->F_Play_SFX_撞击();
       return;
     }
     RestoreDrag();
@@ -141,11 +140,10 @@ class EnemyAI_石母 final : public EnemyAI_Boss {
     _Data().F_设置UI血量(0, _Data()._MaxHP, false);
     FadeTo(_SR_头发2, 0, kDeathFadeSeconds);
     const Enum_Enemy id = Parts()._EnemyID;
-    UIManager::Instance()->F_显示得胜(
-        id, {this, [this, id] {
-               MyDataManager::Instance()->F_击败Boss(static_cast<int>(id));
-               F_Action_Boss死亡();
-             }});
+    Ui()->F_显示得胜(id, {this, [this, id] {
+                            Save()->F_击败Boss(static_cast<int>(id));
+                            F_Action_Boss死亡();
+                          }});
   }
 
   Ref<Sprite> _SR_头发2, _SR_头发3;
@@ -172,9 +170,7 @@ class EnemyAI_石母 final : public EnemyAI_Boss {
     _召唤_Pos右上 = centre + half;
   }
 
-  bool Beaten() {
-    return MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(Parts()._EnemyID));
-  }
+  bool Beaten() { return Save()->F_判断Boss是否已经击败(static_cast<int>(Parts()._EnemyID)); }
 
   // The bar and the music are hers only while she is shown and can still be beaten.
   void Engage() {
@@ -206,10 +202,10 @@ class EnemyAI_石母 final : public EnemyAI_Boss {
     KillTweens(_SR_头发3);
   }
 
-  class EnemyState_石母_死亡 final : public EnemyState_Boss {
+  class EnemyState_石母_死亡 final : public StateOf<EnemyAI_石母, EnemyState_Boss> {
     void OnEnter() override {
       _Data->_Is死亡 = true;
-      Self<EnemyAI_石母>().Fall();
+      Self().Fall();
     }
   };
 

@@ -56,13 +56,13 @@ class EnemyAI_虎先锋 final : public EnemyAI_Boss {
  private:
   void F_添加状态() override;
 
-  void F_Ani_Play_砸地() { AudioManager::Instance()->F_Play_SFX_砸地(); }
-  void F_Ani_Play_虎先锋近战1() { AudioManager::Instance()->F_Play_SFX_虎先锋近战1(); }
-  void F_Ani_Play_虎先锋近战2() { AudioManager::Instance()->F_Play_SFX_虎先锋近战2(); }
-  void F_Ani_Play_虎先锋近战3() { AudioManager::Instance()->F_Play_SFX_虎先锋近战3(); }
+  void F_Ani_Play_砸地() { Sound()->F_Play_SFX_砸地(); }
+  void F_Ani_Play_虎先锋近战1() { Sound()->F_Play_SFX_虎先锋近战1(); }
+  void F_Ani_Play_虎先锋近战2() { Sound()->F_Play_SFX_虎先锋近战2(); }
+  void F_Ani_Play_虎先锋近战3() { Sound()->F_Play_SFX_虎先锋近战3(); }
 };
 
-class EnemyState_虎先锋_攻击 final : public AttackState {
+class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, AttackState> {
   void OnEnter() override {
     Tiger()._Is铜头铁臂 = false;
     AttackState::OnEnter();
@@ -168,7 +168,7 @@ class EnemyState_虎先锋_攻击 final : public AttackState {
 
   Routine Cor_虎啸() {
     Begin("虎啸", 虎啸);
-    AudioManager::Instance()->F_Play_SFX_虎先锋咆哮();
+    Sound()->F_Play_SFX_虎先锋咆哮();
     co_await Wait(1);
     Play("直拳");
     Halt();
@@ -202,7 +202,7 @@ class EnemyState_虎先锋_攻击 final : public AttackState {
       if (!_Mono()._Is被定) open += Clock::Delta();
       if (!Tiger()._Is铜头铁臂) {
         parried = true;
-        AudioManager::Instance()->F_Play_SFX_弹反();
+        Sound()->F_Play_SFX_弹反();
         open = 999;
       }
       co_await NextFrame();
@@ -225,11 +225,11 @@ class EnemyState_虎先锋_攻击 final : public AttackState {
   }
 
   void F_发射弓箭(const Template<C_弹道>& shot) {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     shot.InstantiateAt(Position())->F_Init(FlattenShot(_攻击方向), _Mono组件()._C_攻击判断->_伤害);
   }
 
-  EnemyAI_虎先锋& Tiger() const { return Self<EnemyAI_虎先锋>(); }
+  EnemyAI_虎先锋& Tiger() const { return Self(); }
 
   const MoveRow 跳砸 = LoadMove(4001);
   const MoveRow 农夫三拳 = LoadMove(4002);

@@ -121,7 +121,7 @@ class EnemyState_宝箱蟹_受击 final : public EnemyState_宝箱蟹 {
 class EnemyState_宝箱蟹_死亡 final : public EnemyState_宝箱蟹 {
  public:
   void OnEnter() override {
-    MyDataManager::Instance()->F_打开宝箱_新(Crab()._宝箱蟹ID);
+    Save()->F_打开宝箱_新(Crab()._宝箱蟹ID);
     _Data->_Is死亡 = true;
     _Data->F_设置UI血量(1, 1, false);
     _Mono组件().F_死亡(_Mono()._BeAttack_Pos);
@@ -135,8 +135,7 @@ void EnemyAI_宝箱蟹::Describe(Fields& f) {
   f("_宝箱蟹ID", _宝箱蟹ID);
 }
 
-void EnemyAI_宝箱蟹::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_宝箱蟹::SetUp() {
   _Data();
   Parts()._Rb2D->drag = kDrag;
   _ItemUI_交互键.Prepare(PromptSaying("打开"), Parts()._Tsf_HP, {this, &EnemyAI_宝箱蟹::F_开箱});
@@ -148,7 +147,7 @@ void EnemyAI_宝箱蟹::Init() {
 }
 
 void EnemyAI_宝箱蟹::F_显示() {
-  if (MyDataManager::Instance()->F_判断宝箱已开启_新(_宝箱蟹ID)) return;
+  if (Save()->F_判断宝箱已开启_新(_宝箱蟹ID)) return;
   EnemyAI_Base::F_显示();
 }
 
@@ -159,7 +158,7 @@ void EnemyAI_宝箱蟹::BeAttack(AttackInfo& attackInfo) {
 }
 
 void EnemyAI_宝箱蟹::F_朝向玩家() {
-  _Dir = (GameManager::Instance()->_PC()->object().Position() - object().Position()).Normalized();
+  _Dir = (Game()->_PC()->object().Position() - object().Position()).Normalized();
 }
 
 void EnemyAI_宝箱蟹::F_反方向移动() { _Dir = TurnedAwayAtRandom(_Dir, kStrayDegrees); }

@@ -17,7 +17,6 @@ class EnemyAI_宝箱蟹 final : public EnemyAI_Base {
   static constexpr int kFaction = 3;
 
   void Describe(Fields& f) override;
-  void Init() override;
   int _阵营() const override { return kFaction; }
   void _阵营(int) override {}
   void F_显示() override;
@@ -39,6 +38,7 @@ class EnemyAI_宝箱蟹 final : public EnemyAI_Base {
   int _宝箱蟹ID = 114514;
 
  protected:
+  void SetUp() override;
   void AfterFrame() override;
   void OnDisable() override { _ItemUI_交互键.Withdraw(); }
   void OnDestroy() override;
@@ -60,14 +60,14 @@ class C_宝箱蟹_感应 final : public Component {
   void OnTriggerExit(Collider& other) override { _宝箱蟹->F_触发离开(other); }
 };
 
-class EnemyState_宝箱蟹 : public EnemyState_Base {
+class EnemyState_宝箱蟹 : public StateOf<EnemyAI_宝箱蟹> {
  public:
   virtual void F_碰撞进入(const Collision&) {}
   virtual void F_触发进入(Collider&) {}
   virtual void F_触发离开(Collider&) {}
 
  protected:
-  EnemyAI_宝箱蟹& Crab() const { return Self<EnemyAI_宝箱蟹>(); }
+  EnemyAI_宝箱蟹& Crab() const { return Self(); }
 };
 
 }  // namespace piying

@@ -86,15 +86,15 @@ class EnemyAI_黄风带圣 final : public EnemyAI_Boss {
 
  private:
   void F_添加状态() override;
-  void F_Ani_Play_黄风呼啸() { AudioManager::Instance()->F_Play_SFX_黄风呼啸(); }
+  void F_Ani_Play_黄风呼啸() { Sound()->F_Play_SFX_黄风呼啸(); }
 };
 
 // He sinks into the sand and follows the hero unseen, leaving his footprints, then rises behind
 // a strike; or, if the hero keeps away, walks out of the sand and chases as before.
-class EnemyState_黄风带圣_转阶段 final : public EnemyState_Boss {
+class EnemyState_黄风带圣_转阶段 final : public StateOf<EnemyAI_黄风带圣, EnemyState_Boss> {
   void OnEnter() override {
     Play("移动");
-    Self<EnemyAI_黄风带圣>()._转阶段 = true;
+    Self()._转阶段 = true;
     FadeModel(0, kFadeSeconds);
     _已经触发攻击 = false;
     _Cor.Stop();
@@ -109,7 +109,7 @@ class EnemyState_黄风带圣_转阶段 final : public EnemyState_Boss {
       CountDown();
       return;
     }
-    const Vec2 hero = GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+    const Vec2 hero = Game()->F_EnemyGetPlayerPos()->Position();
     if ((hero - Position()).LengthSquared() < kStrikeReachSquared) {
       _已经触发攻击 = true;
       _Cor.Stop();
@@ -120,7 +120,7 @@ class EnemyState_黄风带圣_转阶段 final : public EnemyState_Boss {
   void OnExit() override {
     _Cor.Stop();
     _Cor = {};
-    Self<EnemyAI_黄风带圣>()._转阶段 = false;
+    Self()._转阶段 = false;
   }
 
   Routine Cor_跟踪() {
@@ -147,14 +147,14 @@ class EnemyState_黄风带圣_转阶段 final : public EnemyState_Boss {
   }
 
   void F_更新攻击方向() {
-    _目标位置 = GameManager::Instance()->F_EnemyGetPlayerPos()->Position();
+    _目标位置 = Game()->F_EnemyGetPlayerPos()->Position();
     _攻击方向 = (_目标位置 - Position()).Normalized();
     FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   // Left and right feet by turns, pointing the way he goes.
   void F_生成脚印() {
-    const auto print = Self<EnemyAI_黄风带圣>()._GO_脚印Prefab.InstantiateAt(Position());
+    const auto print = Self()._GO_脚印Prefab.InstantiateAt(Position());
     print->SetLocalScale({Facing(object()), _脚印Count % 2 == 1 ? 1.f : -1.f});
     ++_脚印Count;
   }
@@ -181,7 +181,7 @@ class EnemyState_黄风带圣_转阶段 final : public EnemyState_Boss {
 
 // Chains of one to three blows, drawn by phase. A blow already begun plays out even if he is
 // staggered or dies down into the sand meanwhile: only the choosing stops.
-class EnemyState_黄风带圣_攻击 final : public AttackState {
+class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣, AttackState> {
   void F_攻击() override {
     _Mono组件()._C_攻击判断->_伤害 = 5;
     Perform(Cor_攻击());
@@ -195,7 +195,7 @@ class EnemyState_黄风带圣_攻击 final : public AttackState {
   using Move = Routine (EnemyState_黄风带圣_攻击::*)();
 
   int DrawRoll() {
-    EnemyAI_黄风带圣& boss = Self<EnemyAI_黄风带圣>();
+    EnemyAI_黄风带圣& boss = Self();
     if (boss._三阶段已触发) {
       if (!std::exchange(_已经首次召唤龙卷风, true)) return 16;
       return Random::Range(1, 17);
@@ -261,7 +261,7 @@ class EnemyState_黄风带圣_攻击 final : public AttackState {
 
   // The cooldown runs whatever he does meanwhile.
   void Cooldown(float seconds, void (EnemyState_黄风带圣_攻击::*ready)()) {
-    Vix_TimerManager::Instance()->AddTimer(&object(), seconds, [this, ready] { (this->*ready)(); });
+    Timers()->AddTimer(&object(), seconds, [this, ready] { (this->*ready)(); });
   }
 
   void F_召唤蝜蝂CD() { _Can召唤蝜蝂 = true; }
@@ -396,12 +396,12 @@ class EnemyState_黄风带圣_攻击 final : public AttackState {
   }
 
   void F_发射弓箭(const Template<C_弹道_剑气>& shot) {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     shot.InstantiateAt(Position())->F_Init(FlattenShot(_攻击方向), HitboxDamage());
   }
 
   float HitboxDamage() const { return _Mono组件()._C_攻击判断->_伤害; }
-  EnemyAI_黄风带圣& Boss() const { return Self<EnemyAI_黄风带圣>(); }
+  EnemyAI_黄风带圣& Boss() const { return Self(); }
 
   const MoveRow 转身扫击_1 = LoadMove(6001);
   const MoveRow 转身扫击_2 = LoadMove(6002);
@@ -430,7 +430,7 @@ void EnemyAI_黄风带圣::F_添加状态() {
   AddState<EnemyState_黄风带圣_攻击>(攻击);
   AddState<EnemyState_黄风带圣_转阶段>(飞升);
   Enemy_StateData_Boss& data = _Data();
-  _蝜蝂已死 = MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::蝜蝂));
+  _蝜蝂已死 = Save()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::蝜蝂));
   _二阶段_生命 = data._MaxHP * kSecondPhase;
   _三阶段_生命 = data._MaxHP * kThirdPhase;
 }

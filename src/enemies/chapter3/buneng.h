@@ -28,7 +28,7 @@ class EnemyAI_不能 final : public EnemyAI_Boss {
 };
 
 // Each entry is one chain: an opening drawn from the pool, its follow-ups, and then standing.
-class EnemyState_不能_攻击 final : public AttackState {
+class EnemyState_不能_攻击 final : public StateOf<EnemyAI_不能, AttackState> {
  public:
   void OnExit() override;
   void F_攻击() override;
@@ -65,7 +65,7 @@ class EnemyState_不能_攻击 final : public AttackState {
   bool InPhase2() const { return !_可以转阶段_2; }
   // Whether a chain of the first three openings goes on with punches: only ever in phase 2.
   bool Crowned() const { return InPhase2() && Chance(0.66f); }
-  EnemyAI_不能& _Mono_不能() const { return Self<EnemyAI_不能>(); }
+  EnemyAI_不能& _Mono_不能() const { return Self(); }
 
   const MoveRow 三连拳_1_2 = LoadMove(9001);
   const MoveRow 上勾拳 = LoadMove(9002);

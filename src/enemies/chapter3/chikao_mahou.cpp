@@ -26,7 +26,7 @@ constexpr float kChaseSpeed = 15;
 constexpr float kGrabChance = 0.6f, kGrabReach = 15;
 constexpr LayerMask kWalls = MaskOf(kWallLayer);
 
-class EnemyState_赤尻马猴_攻击 final : public AttackState {
+class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴, AttackState> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     AttackState::Init(data);
@@ -73,7 +73,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
  private:
   using Segment = Routine (EnemyState_赤尻马猴_攻击::*)(bool);
 
-  EnemyAI_赤尻马猴& _Mono_赤尻马猴() const { return Self<EnemyAI_赤尻马猴>(); }
+  EnemyAI_赤尻马猴& _Mono_赤尻马猴() const { return Self(); }
 
   // Started on his parts and awaited: it survives the chain being stopped.
   RoutineHandle Run(Routine segment) const { return _Mono组件().Start(std::move(segment)); }
@@ -454,7 +454,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
   // A wave that has hit and gone, or gone with its map, is skipped.
   void F_激发所有剑气() {
     _成功激发所有剑气 = true;
-    if (!_List_All_延时剑气.empty()) AudioManager::Instance()->F_Play_SFX_发射();
+    if (!_List_All_延时剑气.empty()) Sound()->F_Play_SFX_发射();
     for (const auto& wave : _List_All_延时剑气) {
       if (wave) wave->F_激发();
     }
@@ -464,7 +464,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
     const auto wave = _Mono_赤尻马猴()._C_弹道_赤尻马猴_黑边血色剑气.InstantiateAt(WaveSpot());
     wave->object().SetLocalScale({Side(dir.x > 0), 1});
     wave->F_Init(dir, Damage(剑气));
-    AudioManager::Instance()->F_Play_SFX_发射();
+    Sound()->F_Play_SFX_发射();
   }
 
   void F_生成_幻影攻击() {
@@ -473,7 +473,7 @@ class EnemyState_赤尻马猴_攻击 final : public AttackState {
     const auto arrow = boss._弹道_弓箭_幻影攻击.InstantiateAt(from);
     arrow->_Tsf_Model->SetLocalScale({1, object().LocalScale().x});
     arrow->F_Init((_目标位置 - from).Normalized(), Damage(空中三连));
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
   }
 
   void F_攻击_前掏_攻击命中回调() { _前掏命中敌人 = true; }
@@ -521,8 +521,7 @@ void EnemyAI_赤尻马猴::Expose(Operations& operations) {
 }
 
 // The shared opening, but one that may begin invisible and in the middle of an attack.
-void EnemyAI_赤尻马猴::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_赤尻马猴::SetUp() {
   Log::Info("初始化<<{0}>>开始", object().name);
   Enemy_StateData_Boss& data = _Data();
   data.F_重置死亡状态();
@@ -536,10 +535,10 @@ void EnemyAI_赤尻马猴::Init() {
   } else {
     ChangeState(站立);
   }
-  if (!MyDataManager::Instance()->F_判断对话(static_cast<int>(_This_对话类型_见面))) {
-    Vix_TimerManager::Instance()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
+  if (!Save()->F_判断对话(static_cast<int>(_This_对话类型_见面))) {
+    Timers()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
       GameManager::_CanPlay = false;
-      UIManager::Instance()->F_触发对话(_This_对话类型_见面, nullptr);
+      Ui()->F_触发对话(_This_对话类型_见面, nullptr);
     });
   }
   Log::Info("初始化<<{0}>>结束", object().name);

@@ -17,7 +17,6 @@ class EnemyAI_赤尻马猴 final : public EnemyAI_Boss {
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
 
-  void Init() override;
   Enum_对话 _对话类型_见面() const override { return _This_对话类型_见面; }
   Enum_对话 _对话类型_死亡() const override { return _This_对话类型_死亡; }
   // Nothing reaches him while a move makes him untouchable, not even the stagger.
@@ -40,6 +39,9 @@ class EnemyAI_赤尻马猴 final : public EnemyAI_Boss {
   float _生翼_透明度 = 0.8f;
   bool _是生翼状态 = false;
   Ref<C_特效_残影残留> _C_特效_残影残留;
+
+ protected:
+  void SetUp() override;
 
  private:
   void F_添加状态() override;

@@ -39,7 +39,7 @@ bool AnyStillThere(const EventArgs_玩家释放身外身法::Clones& clones) {
 // Swings, a thrust, smashes, a stamp, a sweep that calls lightning down on the hero, and a burst
 // of his own body; thunder answers each of them. Only the choosing stops when he leaves the state:
 // a move already begun plays out to its end, hazards and all.
-class EnemyState_黄眉_攻击 final : public AttackState {
+class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     AttackState::Init(data);
@@ -119,7 +119,7 @@ class EnemyState_黄眉_攻击 final : public AttackState {
     if (_攻击序号 == kGoldenMove) {
       co_await Wait(0.05f);
       Boss()._金身(true);
-      AudioManager::Instance()->F_Play_SFX(kGildSound);
+      Sound()->F_Play_SFX(kGildSound);
       Replay("攻击_挥锤_2");
       co_await Wait(0.95f);
     } else if (_攻击序号 == kTurnClonesMove) {
@@ -356,7 +356,7 @@ class EnemyState_黄眉_攻击 final : public AttackState {
 
   void F_生成大落雷(Vec2 pos, bool _带音效) {
     Make(Boss()._C_大落雷_Prefab, pos, 大落雷);
-    if (_带音效) AudioManager::Instance()->F_Play_SFX_大落雷();
+    if (_带音效) Sound()->F_Play_SFX_大落雷();
   }
 
   void F_生成电圈(Vec2 pos) { Make(Boss()._C_电圈_Prefab, pos, 电圈); }
@@ -381,7 +381,7 @@ class EnemyState_黄眉_攻击 final : public AttackState {
   int _攻击序号 = 1;
 
  private:
-  EnemyAI_黄眉& Boss() const { return Self<EnemyAI_黄眉>(); }
+  EnemyAI_黄眉& Boss() const { return Self(); }
 
   const MoveRow 小落雷 = LoadMove(7002);
   const MoveRow 大落雷 = LoadMove(7005);
@@ -407,10 +407,10 @@ class EnemyState_黄眉_攻击 final : public AttackState {
 
 // A death that is only a change of shape: he stands, dissolves in gold dust, and the arena
 // brings on the next of him where he stood.
-class EnemyState_黄眉_死亡 final : public EnemyState_Boss_死亡 {
+class EnemyState_黄眉_死亡 final : public StateOf<EnemyAI_黄眉, EnemyState_Boss_死亡> {
  public:
   void OnEnter() override {
-    EnemyAI_黄眉& boss = Self<EnemyAI_黄眉>();
+    EnemyAI_黄眉& boss = Self();
     _Data->_Is死亡 = true;
     boss._金身(false);
     if (boss._Is被定) boss.F_定身结束();
@@ -421,7 +421,7 @@ class EnemyState_黄眉_死亡 final : public EnemyState_Boss_死亡 {
 
  private:
   Routine Cor_黄眉1_死亡() {
-    EnemyAI_黄眉& boss = Self<EnemyAI_黄眉>();
+    EnemyAI_黄眉& boss = Self();
     _Mono组件()._Co2D_自身碰撞器->SetEnabled(false);
     boss.F_删除血条();
     Play("转阶段1");
@@ -495,13 +495,6 @@ void EnemyAI_黄眉::F_添加状态() {
   }
 }
 
-void EnemyAI_黄眉::OnDestroy() {
-  EnemyAI_Boss::OnDestroy();
-  if (_是二阶段) {
-    EventArgs_玩家释放身外身法::UnSubscribe(this, &EnemyAI_黄眉::F_EventArgs_玩家释放身外身法);
-  }
-}
-
 void EnemyAI_黄眉::SetOutline(float width) {
   _Outlines_Size = width;
   (*Parts()._SR_Model).*MyID::_Shader_Outlines_Size = width;
@@ -535,8 +528,8 @@ void EnemyAI_黄眉::BeAttack(AttackInfo& attackInfo) {
     _金身(false);
     return EnemyAI_Boss::BeAttack(attackInfo);
   }
-  AudioManager::Instance()->F_Play_SFX_打铁_1();
-  CameraController::Instance()->F_屏幕震动(0.25f, 0.15f, 12);
+  Sound()->F_Play_SFX_打铁_1();
+  Camera()->F_屏幕震动(0.25f, 0.15f, 12);
   Delay::Call(kCounterDelay, {this, &EnemyAI_黄眉::F_金身反击});
 }
 

@@ -55,7 +55,6 @@ class EnemyAI_黄眉 final : public EnemyAI_Boss {
 
  private:
   void F_添加状态() override;
-  void OnDestroy() override;
   void SetOutline(float width);
 
   bool _m金身 = false;

@@ -77,8 +77,7 @@ class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_监院僧出拳", PlaysSound(this, "监院僧出拳"));
   }
   // Enters no state; he starts standing when his map shows him.
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼剑客_站立>(站立);
     AddState<EnemyState_狼剑客_散步>(散步);
     AddState<EnemyState_狼剑客_追击>(追击);

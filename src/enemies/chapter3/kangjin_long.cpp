@@ -47,14 +47,14 @@ class EnemyState亢金龙_追击 final : public EnemyState_Boss_追击 {
 
   void OnEnter() override {
     EnemyState_Boss_追击::OnEnter();
-    if (!MyDataManager::Instance()->F_判断对话(static_cast<int>(kMeeting))) {
-      UIManager::Instance()->F_触发对话(kMeeting);
+    if (!Save()->F_判断对话(static_cast<int>(kMeeting))) {
+      Ui()->F_触发对话(kMeeting);
     }
   }
 };
 
 // One move each time; a blow never interrupts it.
-class EnemyState_亢金龙_攻击 final : public AttackState {
+class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, AttackState> {
   void OnEnter() override {
     Halt();
     _EnterDrag = _Rb2D().drag;
@@ -240,7 +240,7 @@ class EnemyState_亢金龙_攻击 final : public AttackState {
   void F_生成大落雷(Vec2 pos) {
     const auto strike = Dragon()._C_大落雷_Prefab.InstantiateAt(pos);
     Arm(*strike, 大落雷);
-    AudioManager::Instance()->F_Play_SFX_大落雷();
+    Sound()->F_Play_SFX_大落雷();
   }
 
   void F_生成电圈(Vec2 pos) {
@@ -255,7 +255,7 @@ class EnemyState_亢金龙_攻击 final : public AttackState {
 
   bool Unlocked() const { return Dragon()._解锁特效攻击; }
   Vec2 BeforeClaws() const { return PositionOf(Dragon()._Tsf_三连大落雷.at(0)); }
-  EnemyAI_亢金龙& Dragon() const { return Self<EnemyAI_亢金龙>(); }
+  EnemyAI_亢金龙& Dragon() const { return Self(); }
 
   // The thunder block that it shares with 亢金星君; it uses only some of it.
   const MoveRow 电疗针 = LoadMove(7001);
@@ -320,7 +320,7 @@ void EnemyAI_亢金龙::BeAttack(AttackInfo& attackInfo) {
   YieldToBlow(kGivenGround);
 }
 
-void EnemyAI_亢金龙::F_Ani_Play_SFX_敲地() { AudioManager::Instance()->F_Play_SFX_敲地(); }
+void EnemyAI_亢金龙::F_Ani_Play_SFX_敲地() { Sound()->F_Play_SFX_敲地(); }
 
 void EnemyAI_亢金龙::F_Ani_生成雷球() {
   if (!_解锁特效攻击) return;
@@ -328,13 +328,13 @@ void EnemyAI_亢金龙::F_Ani_生成雷球() {
   const auto ball = _C_弹道_雷球_Prefab.InstantiateAt(mouth);
   ball->_伤害 = 雷球._伤害系数 * _Data()._Atk;
   ball->F_Init_按距离销毁((aim - mouth).Normalized(), 2 * Distance(mouth, aim));
-  AudioManager::Instance()->F_Play_SFX_小电流();
+  Sound()->F_Play_SFX_小电流();
 }
 
-void EnemyAI_亢金龙::F_Ani_Play_龙爪() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙爪"); }
-void EnemyAI_亢金龙::F_Ani_Play_龙尾() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙尾"); }
-void EnemyAI_亢金龙::F_Ani_Play_龙吟() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙吟"); }
-void EnemyAI_亢金龙::F_Ani_Play_龙车() { AudioManager::Instance()->F_Play_SFX("亢金龙_龙车"); }
+void EnemyAI_亢金龙::F_Ani_Play_龙爪() { Sound()->F_Play_SFX("亢金龙_龙爪"); }
+void EnemyAI_亢金龙::F_Ani_Play_龙尾() { Sound()->F_Play_SFX("亢金龙_龙尾"); }
+void EnemyAI_亢金龙::F_Ani_Play_龙吟() { Sound()->F_Play_SFX("亢金龙_龙吟"); }
+void EnemyAI_亢金龙::F_Ani_Play_龙车() { Sound()->F_Play_SFX("亢金龙_龙车"); }
 
 void RegisterKangjinLong() {
   Registry::Add<EnemyAI_亢金龙>();

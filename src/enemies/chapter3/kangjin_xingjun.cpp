@@ -67,9 +67,7 @@ void EnemyAI_亢金星君::Describe(Fields& f) {
 
 void EnemyAI_亢金星君::Expose(Operations& operations) {
   for (const auto& [operation, sound] : kClipSounds) {
-    operations(operation, {this, [sound = sound](const Argument&) {
-                             AudioManager::Instance()->F_Play_SFX(sound);
-                           }});
+    operations(operation, {this, [sound = sound](const Argument&) { Sound()->F_Play_SFX(sound); }});
   }
 }
 
@@ -87,7 +85,6 @@ void EnemyAI_亢金星君::F_添加状态() {
 }
 
 EnemyState_Base& EnemyState_亢金星君_攻击::Init(Enemy_StateData_Base& data) {
-  _Mono_亢金星君 = &dynamic_cast<EnemyAI_亢金星君&>(*data._Mono);
   MoveRow* const rows[] = {&电疗针, &小落雷, &雷球, &电场, &大落雷, &三连1, &三连2, &三连3, &X,
                            &自爆,   &电圈,   &飞踢, &龙车, &二连爪, &龙爪,  &龙尾,  &龙息};
   const int ids[] = {7001, 7002, 7003, 7004, 7005, 7006, 7007, 7008, 7009,
@@ -236,7 +233,7 @@ void EnemyState_亢金星君_攻击::F_生成大落雷(Vec2 pos, bool _带音效
   const auto strike = Owner()._C_大落雷_Prefab.InstantiateAt(pos);
   Arm(*strike, 大落雷);
   strike->_是地面伤害 = false;
-  if (_带音效) AudioManager::Instance()->F_Play_SFX_大落雷();
+  if (_带音效) Sound()->F_Play_SFX_大落雷();
 }
 
 void EnemyState_亢金星君_攻击::F_生成电圈(Vec2 pos) {
@@ -252,19 +249,18 @@ void EnemyState_亢金星君_攻击::F_生成雷球(Vec2 pos, Vec2 dir) {
   ball->_伤害 = Damage(雷球);
   ball->_击退力度 = 雷球._击退力度;
   ball->F_Init(dir);
-  AudioManager::Instance()->F_Play_SFX_小电流();
+  Sound()->F_Play_SFX_小电流();
   const Template<C_攻击判断> circleTemplate = Owner()._C_电圈_Prefab;
   const float damage = Damage(电圈), knockBack = 电圈._击退力度;
-  Vix_TimerManager::Instance()->AddTimer(
-      &ball->object(), Random::Range(kBallBurstFrom, kBallBurstTo),
-      [ball, circleTemplate, damage, knockBack] {
-        if (!ball) return;
-        const auto circle = circleTemplate.InstantiateAt(ball->object().Position());
-        circle->_伤害 = damage;
-        circle->_击退力度 = knockBack;
-        circle->_是地面伤害 = false;
-        ball->object().Destroy();
-      });
+  Timers()->AddTimer(&ball->object(), Random::Range(kBallBurstFrom, kBallBurstTo),
+                     [ball, circleTemplate, damage, knockBack] {
+                       if (!ball) return;
+                       const auto circle = circleTemplate.InstantiateAt(ball->object().Position());
+                       circle->_伤害 = damage;
+                       circle->_击退力度 = knockBack;
+                       circle->_是地面伤害 = false;
+                       ball->object().Destroy();
+                     });
 }
 
 void EnemyState_亢金星君_攻击::F_生成电疗针_直接激发(Vec2 startPos) {

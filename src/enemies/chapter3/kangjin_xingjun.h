@@ -43,7 +43,7 @@ class EnemyAI_亢金星君 final : public EnemyAI_Boss {
 
 // Each entry runs one chain of moves, each move a routine of its own on his parts, and then he
 // stands. Leaving the state stops all of it; what he has already thrown stays in the world.
-class EnemyState_亢金星君_攻击 final : public AttackState {
+class EnemyState_亢金星君_攻击 final : public StateOf<EnemyAI_亢金星君, AttackState> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -111,9 +111,8 @@ class EnemyState_亢金星君_攻击 final : public AttackState {
   void JumpBack(float speed);
   void FadeModel(float alpha, float seconds) const;
   void SetBodyEnabled(bool enabled) const;
-  EnemyAI_亢金星君& Owner() const { return *_Mono_亢金星君; }
+  EnemyAI_亢金星君& Owner() const { return Self(); }
 
-  Ref<EnemyAI_亢金星君> _Mono_亢金星君;
   MoveRow 电疗针, 小落雷, 雷球, 电场, 大落雷, 三连1, 三连2, 三连3, X, 自爆, 电圈, 飞踢;
   MoveRow 龙车, 二连爪, 龙爪, 龙尾, 龙息;
   float _EnterDrag = 0;

@@ -22,7 +22,7 @@ class EnemyAI_雷长老 final : public EnemyAI_狼弓手 {
     f("_落雷Prefab", _落雷Prefab, kRequired);
     f("_Tsf_法球", _Tsf_法球, kRequired);
   }
-  void Init() override;
+  void SetUp() override;
 
   Template<C_弹道> _雷电球Prefab;
   // Each marks its spot on the floor before it falls.
@@ -31,13 +31,8 @@ class EnemyAI_雷长老 final : public EnemyAI_狼弓手 {
   Ref<Object> _Tsf_法球;
 };
 
-class EnemyState_雷长老_攻击 final : public EnemyState_狼弓手 {
+class EnemyState_雷长老_攻击 final : public StateOf<EnemyAI_雷长老, EnemyState_狼弓手> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_狼弓手::Init(data);
-    _Mono_雷长老 = dynamic_cast<EnemyAI_雷长老*>(data._Mono.Get());
-    return *this;
-  }
   void OnEnter() override {
     Halt();
     _Cor_攻击控制 = _Mono().Start(Cor_攻击控制());
@@ -54,7 +49,7 @@ class EnemyState_雷长老_攻击 final : public EnemyState_狼弓手 {
     Face(_攻击方向.x > 0);
   }
 
-  Ref<EnemyAI_雷长老> _Mono_雷长老;
+  EnemyAI_雷长老& _Mono_雷长老() const { return Self(); }
   Vec2 _目标位置, _攻击方向;
 
  private:
@@ -73,11 +68,11 @@ class EnemyState_雷长老_攻击 final : public EnemyState_狼弓手 {
     co_await Wait(0.75f);
     for (int ball = 0; ball < kBalls; ++ball) {
       F_更新攻击方向();
-      const Vec2 orb = _Mono_雷长老->_Tsf_法球->Position();
+      const Vec2 orb = _Mono_雷长老()._Tsf_法球->Position();
       _目标位置 = Target();
       _攻击方向 = (_目标位置 - orb).Normalized();
-      AudioManager::Instance()->F_Play_SFX_呱呱释放电球();
-      _Mono_雷长老->_雷电球Prefab.InstantiateAt(orb)->F_Init(_攻击方向, Armed());
+      Sound()->F_Play_SFX_呱呱释放电球();
+      _Mono_雷长老()._雷电球Prefab.InstantiateAt(orb)->F_Init(_攻击方向, Armed());
       co_await Wait(0.33f);
     }
     co_await Wait(0.2f);
@@ -90,8 +85,8 @@ class EnemyState_雷长老_攻击 final : public EnemyState_狼弓手 {
     co_await Wait(0.7f);
     for (int strike = 0; strike < kStrikes; ++strike) {
       F_更新攻击方向();
-      AudioManager::Instance()->F_Play_SFX_呱呱电流();
-      _Mono_雷长老->_落雷Prefab.InstantiateAt(_目标位置)->_伤害 = Armed();
+      Sound()->F_Play_SFX_呱呱电流();
+      _Mono_雷长老()._落雷Prefab.InstantiateAt(_目标位置)->_伤害 = Armed();
       co_await Wait(0.25f);
     }
     co_await Wait(0.2f);
@@ -104,8 +99,7 @@ class EnemyState_雷长老_攻击 final : public EnemyState_狼弓手 {
 };
 
 // Enters no state; he starts standing when his map shows him.
-void EnemyAI_雷长老::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_雷长老::SetUp() {
   AddState<EnemyState_狼弓手_站立>(站立);
   AddState<EnemyState_雷长老_攻击>(攻击);
   AddState<EnemyState_狼弓手_受击>(受击);

@@ -111,8 +111,8 @@ void EnemyAI_年兽::Expose(Operations& operations) {
   operations("F_Ani_Play_砸地", this, &EnemyAI_年兽::F_Ani_Play_砸地);
 }
 
-void EnemyAI_年兽::F_Ani_Play_年兽咆哮() { AudioManager::Instance()->F_Play_SFX("年兽咆哮"); }
-void EnemyAI_年兽::F_Ani_Play_砸地() { AudioManager::Instance()->F_Play_SFX_砸地(); }
+void EnemyAI_年兽::F_Ani_Play_年兽咆哮() { Sound()->F_Play_SFX("年兽咆哮"); }
+void EnemyAI_年兽::F_Ani_Play_砸地() { Sound()->F_Play_SFX_砸地(); }
 
 void EnemyAI_年兽::F_添加状态() {
   AddSharedStates();

@@ -45,28 +45,21 @@ Ref<Collider> HeroCollider() {
 }
 
 // The bat's own, and what every state of it shares: the animator is told its height on entry.
-class BatState {
+template <class Base>
+class BatState : public StateOf<EnemyAI_青蝠, Base> {
  protected:
-  void Take(Enemy_StateData_Base& data) {
-    _Mono青蝠 = dynamic_cast<EnemyAI_青蝠*>(data._Mono.Get());
-  }
   void Fly(float plannedSeconds) const {
-    _Mono青蝠->_MoveTimer(_Mono青蝠->_MoveTimer() + plannedSeconds);
-    _Mono青蝠->Parts()._Ani->SetBool("飞_高", _Mono青蝠->_飞_高());
+    _Mono青蝠()._MoveTimer(_Mono青蝠()._MoveTimer() + plannedSeconds);
+    _Mono青蝠().Parts()._Ani->SetBool("飞_高", _Mono青蝠()._飞_高());
   }
 
  public:
-  Ref<EnemyAI_青蝠> _Mono青蝠;
+  EnemyAI_青蝠& _Mono青蝠() const { return this->Self(); }
 };
 
 // Hovers for a drawn while, then wanders.
-class EnemyState_青蝠_站立 final : public EnemyState_狼剑客, BatState {
+class EnemyState_青蝠_站立 final : public BatState<EnemyState_狼剑客> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_狼剑客::Init(data);
-    Take(data);
-    return *this;
-  }
   void OnEnter() override {
     Halt();
     const float hover = Random::Range(_Data->_站立时间_x, _Data->_站立时间_y);
@@ -81,13 +74,8 @@ class EnemyState_青蝠_站立 final : public EnemyState_狼剑客, BatState {
 };
 
 // One short leg about its home per entry; every fifth leg it rests.
-class EnemyState_青蝠_散步 final : public EnemyState_狼剑客, BatState {
+class EnemyState_青蝠_散步 final : public BatState<EnemyState_狼剑客> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_狼剑客::Init(data);
-    Take(data);
-    return *this;
-  }
   void OnEnter() override {
     _StartPos = Position();
     _targetPos = SpotToWanderTo();
@@ -118,13 +106,8 @@ class EnemyState_青蝠_散步 final : public EnemyState_狼剑客, BatState {
 };
 
 // The close fighters' chase, but the bat plays nothing and turns to the hero on each step.
-class EnemyState_青蝠_追击 final : public EnemyState_石苍苍_追击, BatState {
+class EnemyState_青蝠_追击 final : public BatState<EnemyState_石苍苍_追击> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_石苍苍_追击::Init(data);
-    Take(data);
-    return *this;
-  }
   void OnEnter() override {
     _脱离视野后追击Time = _Data->_视野范围有敌人() ? kMemorySeconds : _脱离视野后追击Time - _间隔;
     ++_累计追击判定次数;
@@ -142,13 +125,8 @@ class EnemyState_青蝠_追击 final : public EnemyState_石苍苍_追击, BatSt
 
 // A swoop from low, two passes at the hero; or from on high a dive in five thrusts, which leaves it
 // flying low.
-class EnemyState_青蝠_攻击 final : public AttackState, BatState {
+class EnemyState_青蝠_攻击 final : public BatState<AttackState> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    AttackState::Init(data);
-    Take(data);
-    return *this;
-  }
   void F_攻击() override {
     _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
     Perform(F_攻击Routine());
@@ -156,7 +134,7 @@ class EnemyState_青蝠_攻击 final : public AttackState, BatState {
 
  private:
   Routine F_攻击Routine() {
-    if (_Mono青蝠->_飞_高()) {
+    if (_Mono青蝠()._飞_高()) {
       co_await _Mono组件().Start(Cor_攻击_2());
     } else {
       co_await _Mono组件().Start(Cor_攻击_1());
@@ -185,7 +163,7 @@ class EnemyState_青蝠_攻击 final : public AttackState, BatState {
       Dash(kDiveSpeed);
       co_await Wait(0.1f);
     }
-    _Mono青蝠->F_强制改变飞行状态(false);
+    _Mono青蝠().F_强制改变飞行状态(false);
   }
 };
 
@@ -219,7 +197,7 @@ class EnemyState_青蝠_飞机_攻击 final : public EnemyState_狼剑客 {
     _Cor_攻击控制 = _Mono().Start(Cor_攻击控制());
   }
   void OnUpdate() override {
-    const auto hero = GameManager::Instance()->ExistingHero();
+    const auto hero = Game()->ExistingHero();
     FaceAtUnitSize(hero && hero->object().Position().x > Position().x);
     if (CountDown() <= 0) ChangeState(站立);
   }
@@ -229,8 +207,8 @@ class EnemyState_青蝠_飞机_攻击 final : public EnemyState_狼剑客 {
   }
 
   void F_发射弓箭() const {
-    AudioManager::Instance()->F_Play_SFX_投掷();
-    const auto hero = GameManager::Instance()->ExistingHero();
+    Sound()->F_Play_SFX_投掷();
+    const auto hero = Game()->ExistingHero();
     const Vec2 from = Position();
     const Vec2 dir = hero ? (hero->object().Position() - from).Normalized() : Vec2{};
     _Mono组件()._弓箭Prefab.InstantiateAt(from)->F_Init(dir, _Data->_Atk);
@@ -276,8 +254,7 @@ class EnemyState_青蝠_飞机_死亡 final : public EnemyState_狼剑客 {
 
 void EnemyAI_青蝠::Expose(Operations& operations) { ExposeCries(this, operations); }
 
-void EnemyAI_青蝠::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_青蝠::SetUp() {
   _Data();
   _PlayerCo = HeroCollider();
   _飞_高(false);
@@ -328,8 +305,7 @@ void EnemyAI_青蝠::F_重置() {
 
 void EnemyAI_青蝠_飞机::Expose(Operations& operations) { ExposeCries(this, operations); }
 
-void EnemyAI_青蝠_飞机::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_青蝠_飞机::SetUp() {
   Enemy_StateData_Base& data = _Data();
   if (data._UI_HP) data._UI_HP->_可见性(false);
   // No map shows it, so nothing else would fill its health.
@@ -346,11 +322,6 @@ void EnemyAI_青蝠_飞机::Init() {
 
 void EnemyAI_青蝠_飞机::F_飞机大战(const EventArgs_特殊场景& args) {
   if (!args._是进入) _FSM.ChangeState(死亡);
-}
-
-void EnemyAI_青蝠_飞机::OnDestroy() {
-  EventArgs_特殊场景::UnSubscribe(this, &EnemyAI_青蝠_飞机::F_飞机大战);
-  EnemyAI_狼剑客::OnDestroy();
 }
 
 void RegisterQingfu() {

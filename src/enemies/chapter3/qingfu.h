@@ -12,7 +12,6 @@ namespace piying {
 class EnemyAI_青蝠 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override;
-  void Init() override;
   void BeAttack(AttackInfo& attackInfo) override;
   void F_显示() override;
   void F_重置() override;
@@ -28,6 +27,9 @@ class EnemyAI_青蝠 final : public EnemyAI_狼剑客 {
   Ref<Collider> _PlayerCo;
   float _mMoveTimerVal = 0;
 
+ protected:
+  void SetUp() override;
+
  private:
   bool _m飞_高 = false;
   float _mMoveTimer = 0;
@@ -36,12 +38,11 @@ class EnemyAI_青蝠 final : public EnemyAI_狼剑客 {
 class EnemyAI_青蝠_飞机 final : public EnemyAI_狼剑客 {
  public:
   void Expose(Operations& operations) override;
-  void Init() override;
   // The end of any special scene kills it, and gives the hero nothing for it.
   void F_飞机大战(const EventArgs_特殊场景& args);
 
- private:
-  void OnDestroy() override;
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace piying

@@ -51,8 +51,7 @@ class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_双刀僧挥刀", PlaysSound(this, "双刀僧挥刀"));
   }
   // Enters no state; he starts standing when his map shows him.
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼剑客_站立>(站立);
     AddState<EnemyState_狼剑客_散步>(散步);
     AddState<EnemyState_石苍苍_追击>(追击);

@@ -18,19 +18,14 @@ constexpr float kDyingSlide = 9;
 
 // Stands as a statue while the disguise is on, and wakes at the hero's reach; otherwise it stands
 // as any grunt does, until it sees him.
-class EnemyState_雪僵尸_站立 final : public EnemyState_狼剑客 {
+class EnemyState_雪僵尸_站立 final : public StateOf<EnemyAI_雪僵尸, EnemyState_狼剑客> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_狼剑客::Init(data);
-    _Mono雪僵尸 = dynamic_cast<EnemyAI_雪僵尸*>(data._Mono.Get());
-    return *this;
-  }
   void OnEnter() override {
     if (Disguised()) {
-      _Mono雪僵尸->F_随机静止姿势();
+      _Mono雪僵尸().F_随机静止姿势();
       _Mono组件()._SR_Model->color.a = 0;
     } else {
-      if (_Mono雪僵尸) _Mono雪僵尸->F_取消静止伪装();
+      _Mono雪僵尸().F_取消静止伪装();
       Play("站立");
     }
     Halt();
@@ -44,18 +39,17 @@ class EnemyState_雪僵尸_站立 final : public EnemyState_狼剑客 {
   }
   // Going on to anything else ends the disguise; standing again keeps it.
   void OnExit() override {
-    if (!_Mono雪僵尸) return;
-    _Mono雪僵尸->F_破冰();
-    _Mono雪僵尸->_SR_静止->color.a = 0;
+    _Mono雪僵尸().F_破冰();
+    _Mono雪僵尸()._SR_静止->color.a = 0;
     _Mono组件()._SR_Model->color.a = 1;
-    if (_Mono雪僵尸->_可以修改_已重置需静止 && _Mono雪僵尸->_已重置需静止)
-      _Mono雪僵尸->_已重置需静止 = false;
+    if (_Mono雪僵尸()._可以修改_已重置需静止 && _Mono雪僵尸()._已重置需静止)
+      _Mono雪僵尸()._已重置需静止 = false;
   }
 
-  Ref<EnemyAI_雪僵尸> _Mono雪僵尸;
+  EnemyAI_雪僵尸& _Mono雪僵尸() const { return Self(); }
 
  private:
-  bool Disguised() const { return _Mono雪僵尸 && _Mono雪僵尸->_已重置需静止; }
+  bool Disguised() const { return _Mono雪僵尸()._已重置需静止; }
 };
 
 // One, two or three lunging blows at the full attack, then it stands again.
@@ -97,6 +91,9 @@ class EnemyState_雪僵尸_攻击 final : public AttackState {
 // time, so that the immobilise spell cannot hold a dying corpse.
 class EnemyState_雪僵尸_死亡 final : public GruntDeath {
  public:
+  // Its last lunges are the attack's own.
+  explicit EnemyState_雪僵尸_死亡(EnemyState_雪僵尸_攻击& attack) : attack_(&attack) {}
+
   void OnEnter() override {
     MarkDead();
     _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
@@ -107,14 +104,13 @@ class EnemyState_雪僵尸_死亡 final : public GruntDeath {
  private:
   Routine Cor_死亡(Vec2 beAttack_Pos) {
     Replay("受击");
-    AudioManager::Instance()->F_Play_SFX_小妖死亡();
+    Sound()->F_Play_SFX_小妖死亡();
     SetVelocity(AwayFrom(beAttack_Pos, object()) * kDyingSlide);
     Face(beAttack_Pos.x > Position().x);
     co_await Seconds(0.3f);
 
-    auto& attack = dynamic_cast<EnemyState_雪僵尸_攻击&>(*_Mono()._FSM.Find(攻击));
-    co_await attack.Cor_攻击_1();
-    co_await attack.Cor_攻击_2();
+    co_await attack_->Cor_攻击_1();
+    co_await attack_->Cor_攻击_2();
 
     co_await Seconds(0.2f);
     _Mono组件()._Co2D_自身碰撞器->SetEnabled(false);
@@ -128,6 +124,7 @@ class EnemyState_雪僵尸_死亡 final : public GruntDeath {
   }
 
   RoutineHandle _Cor_死亡;
+  Ref<EnemyState_雪僵尸_攻击> attack_;
 };
 
 void EnemyAI_雪僵尸::Describe(Fields& f) {
@@ -142,22 +139,21 @@ void EnemyAI_雪僵尸::Expose(Operations& operations) {
 
 void EnemyAI_雪僵尸::F_破冰() {
   if (_SR_静止->color.a <= 0.5f) return;
-  AudioManager::Instance()->F_Play_SFX("雪僵尸破冰");
+  Sound()->F_Play_SFX("雪僵尸破冰");
   if (!_GO_破冰) return;
   _GO_破冰->SetActive(false);
   _GO_破冰->SetActive(true);
 }
 
-void EnemyAI_雪僵尸::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_雪僵尸::SetUp() {
   _Data();
   _已重置需静止 = true;
   _可以修改_已重置需静止 = false;
   AddState<EnemyState_雪僵尸_站立>(站立);
   AddState<EnemyState_狼剑客_追击>(追击);
-  AddState<EnemyState_雪僵尸_攻击>(攻击);
+  auto& attack = AddState<EnemyState_雪僵尸_攻击>(攻击);
   AddState<EnemyState_狼剑客_受击>(受击);
-  AddState<EnemyState_雪僵尸_死亡>(死亡);
+  AddState<EnemyState_雪僵尸_死亡>(死亡, attack);
   F_随机静止姿势();
 }
 

@@ -13,7 +13,6 @@ class EnemyAI_雪僵尸 final : public EnemyAI_狼剑客 {
  public:
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
-  void Init() override;
   void BeAttack(AttackInfo& attackInfo) override;
   void F_重置() override;
   // Notes first whether the disguise may end with the state that is being left.
@@ -33,6 +32,9 @@ class EnemyAI_雪僵尸 final : public EnemyAI_狼剑客 {
   std::vector<Asset<Picture>> _List_静止_Sprite;
   // A burst of frost, if the template has one.
   Ref<Object> _GO_破冰;
+
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace piying

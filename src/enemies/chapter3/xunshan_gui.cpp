@@ -65,8 +65,7 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
 class EnemyAI_巡山鬼 final : public EnemyAI_狼剑客 {
  public:
   // Enters no state; he starts standing when his map shows him.
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼剑客_站立>(站立);
     AddState<EnemyState_狼剑客_散步>(散步);
     AddState<EnemyState_石苍苍_追击>(追击);

@@ -25,7 +25,7 @@ constexpr float kFirstHold = 3.5f, kStanceHoldBonus = 0.66f;
 // The rock stance's sheen comes and goes in about a sixth of a second.
 constexpr float kSheenRate = 6;
 
-class EnemyStat_寅虎_追击 final : public EnemyState_Boss {
+class EnemyStat_寅虎_追击 final : public StateOf<EnemyAI_寅虎, EnemyState_Boss> {
  public:
   // He does not chase: he holds his ground, often in the rock stance, before each attack.
   void OnEnter() override {
@@ -52,10 +52,10 @@ class EnemyStat_寅虎_追击 final : public EnemyState_Boss {
   bool _是第一次 = true;
 
  private:
-  EnemyAI_寅虎& _Mono_寅虎() const { return Self<EnemyAI_寅虎>(); }
+  EnemyAI_寅虎& _Mono_寅虎() const { return Self(); }
 };
 
-class EnemyState_寅虎_攻击 final : public AttackState {
+class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackState> {
  public:
   void OnEnter() override {
     Log::Info("寅虎攻击?>>");
@@ -93,7 +93,7 @@ class EnemyState_寅虎_攻击 final : public AttackState {
   float _磐石_时间 = 0.65f;
 
  private:
-  EnemyAI_寅虎& _Mono_寅虎() const { return Self<EnemyAI_寅虎>(); }
+  EnemyAI_寅虎& _Mono_寅虎() const { return Self(); }
 
   // A step of a chain: a routine of its own, which runs on if the chain is cut short.
   RoutineHandle Go(Routine step) const { return _Mono组件().Start(std::move(step)); }
@@ -470,11 +470,11 @@ void EnemyAI_寅虎::Expose(Operations& operations) {
   operations("F_Ani_Play_弹反", this, &EnemyAI_寅虎::F_Ani_Play_弹反);
 }
 
-void EnemyAI_寅虎::F_Ani_Play_寅虎挥刀() { AudioManager::Instance()->F_Play_SFX("寅虎挥刀"); }
-void EnemyAI_寅虎::F_Ani_Play_寅虎红刀() { AudioManager::Instance()->F_Play_SFX("寅虎红刀"); }
-void EnemyAI_寅虎::F_Ani_Play_寅虎咆哮() { AudioManager::Instance()->F_Play_SFX("寅虎咆哮"); }
-void EnemyAI_寅虎::F_Ani_Play_寅虎隐身() { AudioManager::Instance()->F_Play_SFX("寅虎隐身"); }
-void EnemyAI_寅虎::F_Ani_Play_弹反() { AudioManager::Instance()->F_Play_SFX_弹反(); }
+void EnemyAI_寅虎::F_Ani_Play_寅虎挥刀() { Sound()->F_Play_SFX("寅虎挥刀"); }
+void EnemyAI_寅虎::F_Ani_Play_寅虎红刀() { Sound()->F_Play_SFX("寅虎红刀"); }
+void EnemyAI_寅虎::F_Ani_Play_寅虎咆哮() { Sound()->F_Play_SFX("寅虎咆哮"); }
+void EnemyAI_寅虎::F_Ani_Play_寅虎隐身() { Sound()->F_Play_SFX("寅虎隐身"); }
+void EnemyAI_寅虎::F_Ani_Play_弹反() { Sound()->F_Play_SFX_弹反(); }
 
 void EnemyAI_寅虎::F_添加状态() {
   AddSharedStates();

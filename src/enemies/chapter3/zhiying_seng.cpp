@@ -52,8 +52,7 @@ class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_支应僧铲地", PlaysSound(this, "支应僧铲地"));
   }
   // Enters no state; he starts standing when his map shows him.
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼剑客_站立>(站立);
     AddState<EnemyState_狼剑客_散步>(散步);
     AddState<EnemyState_石苍苍_追击>(追击);

@@ -57,8 +57,7 @@ class EnemyAI_虫校尉 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_虫校尉挥刃", PlaysSound(this, "虫校尉挥刃"));
   }
   // Enters no state; he starts standing when his map shows him.
-  void Init() override {
-    if (!FirstInit()) return;
+  void SetUp() override {
     AddState<EnemyState_狼剑客_站立>(站立);
     AddState<EnemyState_狼剑客_散步>(散步);
     AddState<EnemyState_狼剑客_追击>(追击);

@@ -41,7 +41,7 @@ class EnemyState_蜘蛛二姐_追击 : public EnemyState_Boss_追击 {
 };
 
 // One chain of moves each time, drawn from a fixed list; some branch at random midway.
-class EnemyState_蜘蛛二姐_攻击 : public AttackState {
+class EnemyState_蜘蛛二姐_攻击 : public StateOf<EnemyAI_蜘蛛二姐, AttackState> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -74,7 +74,7 @@ class EnemyState_蜘蛛二姐_攻击 : public AttackState {
   Routine Cor_六连击_1_2();
   Routine Cor_六连击_3_4();
 
-  EnemyAI_蜘蛛二姐& _Mono_蜘蛛二姐() const { return Self<EnemyAI_蜘蛛二姐>(); }
+  EnemyAI_蜘蛛二姐& _Mono_蜘蛛二姐() const { return Self(); }
   // Starts a clip afresh, arms it and halts, turned to the hero.
   void Open(std::string_view clip, const MoveRow& row);
 

@@ -31,16 +31,11 @@ class EnemyAI_拂尘道士 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_拂尘道士挥拂尘", PlaysSound(this, "拂尘道士挥拂尘"));
     operations("F_Ani_Play_拂尘道士气功", PlaysSound(this, "拂尘道士气功"));
   }
-  void Init() override;
+  void SetUp() override;
 };
 
 class EnemyState_拂尘道士_攻击 final : public MonkAttack {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Mono拂尘道士 = dynamic_cast<EnemyAI_拂尘道士*>(data._Mono.Get());
-    return MonkAttack::Init(data);
-  }
-
   void F_攻击() override {
     const float r = Random::Value();
     if (r < kSweepChance) {
@@ -53,12 +48,10 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
   }
 
   void F_发射弓箭() const {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     const Vec2 dir = FlattenedBolt(_攻击方向);
     _Mono组件()._弓箭Prefab.InstantiateAt(Position())->F_Init(dir, _Mono组件()._C_攻击判断->_伤害);
   }
-
-  Ref<EnemyAI_拂尘道士> _Mono拂尘道士;
 
  private:
   // The sweep keeps the aim it opened with; the thrust after it aims again.
@@ -101,8 +94,7 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
 };
 
 // Enters no state; he starts standing when his map shows him.
-void EnemyAI_拂尘道士::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_拂尘道士::SetUp() {
   AddState<EnemyState_狼剑客_站立>(站立);
   AddState<EnemyState_狼剑客_散步>(散步);
   AddState<EnemyState_狼剑客_追击>(追击);

@@ -19,15 +19,10 @@ constexpr float kShurikenAfterDoubleChance = 0.5f, kShurikenAfterLeapChance = 0.
 
 }  // namespace
 
-class EnemyState_蜢虫精_站立 final : public EnemyState_狼剑客 {
+class EnemyState_蜢虫精_站立 final : public StateOf<EnemyAI_蜢虫精, EnemyState_狼剑客> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    EnemyState_狼剑客::Init(data);
-    _Mono蜢虫精 = dynamic_cast<EnemyAI_蜢虫精*>(data._Mono.Get());
-    return *this;
-  }
   void OnEnter() override {
-    if (_Mono蜢虫精->_茧状态) {
+    if (_Mono蜢虫精()._茧状态) {
       // Each cocoon sways out of step with its neighbours.
       _Ani().Play("站立_茧", Random::Value());
       Halt();
@@ -39,8 +34,8 @@ class EnemyState_蜢虫精_站立 final : public EnemyState_狼剑客 {
     _Timer = Random::Range(_Data->_站立时间_x, _Data->_站立时间_y);
   }
   void OnUpdate() override {
-    if (_Mono蜢虫精->_茧状态) {
-      if (_会主动出击 && _Data->_攻击范围有敌人()) _Mono蜢虫精->F_取消茧状态();
+    if (_Mono蜢虫精()._茧状态) {
+      if (_会主动出击 && _Data->_攻击范围有敌人()) _Mono蜢虫精().F_取消茧状态();
       return;
     }
     CountDown();
@@ -51,35 +46,31 @@ class EnemyState_蜢虫精_站立 final : public EnemyState_狼剑客 {
     }
   }
 
-  Ref<EnemyAI_蜢虫精> _Mono蜢虫精;
+  EnemyAI_蜢虫精& _Mono蜢虫精() const { return Self(); }
   // Drawn afresh each time the cocoon stands.
   bool _会主动出击 = false;
 };
 
 // A chain of moves, one after another, ending with a shuriken thrown from a backstep more often
 // than not. The moves are steps of the chain, so a blow that ends the attack ends them too.
-class EnemyState_蜢虫精_攻击 final : public MonkAttack {
+class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, MonkAttack> {
  public:
-  EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Mono蜢虫精 = dynamic_cast<EnemyAI_蜢虫精*>(data._Mono.Get());
-    return MonkAttack::Init(data);
-  }
   void F_攻击() override { Perform(Cor_攻击()); }
 
   void F_发射弓箭() const {
-    AudioManager::Instance()->F_Play_SFX_弓狼射箭();
+    Sound()->F_Play_SFX_弓狼射箭();
     const Vec2 from = Position();
     _Mono组件()._弓箭Prefab.InstantiateAt(from)->F_Init((Target() - from).Normalized(),
                                                         _Data->_Atk);
   }
 
-  Ref<EnemyAI_蜢虫精> _Mono蜢虫精;
+  EnemyAI_蜢虫精& _Mono蜢虫精() const { return Self(); }
 
  private:
   Routine Cor_攻击() {
     float shurikenChance = kShurikenAfterDoubleChance;
-    if (_Mono蜢虫精->_下次攻击_破茧攻击) {
-      _Mono蜢虫精->_下次攻击_破茧攻击 = false;
+    if (_Mono蜢虫精()._下次攻击_破茧攻击) {
+      _Mono蜢虫精()._下次攻击_破茧攻击 = false;
       co_await Cor_破茧二连_0();
       co_await Cor_破茧二连_1();
       co_await Cor_破茧二连_2();
@@ -185,8 +176,7 @@ void EnemyAI_蜢虫精::F_重置() {
 }
 
 // Enters no state; it stands, as a cocoon or not, when its map shows it.
-void EnemyAI_蜢虫精::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_蜢虫精::SetUp() {
   _茧状态 = _需要隐藏;
   AddState<EnemyState_蜢虫精_站立>(站立);
   AddState<EnemyState_狼剑客_散步>(散步);

@@ -12,7 +12,6 @@ class EnemyAI_蜢虫精 final : public EnemyAI_狼剑客 {
  public:
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
-  void Init() override;
   // A blow that leaves a cocoon alive splits it.
   void BeAttack(AttackInfo& attackInfo) override;
   void F_取消茧状态();
@@ -23,6 +22,9 @@ class EnemyAI_蜢虫精 final : public EnemyAI_狼剑客 {
   bool _茧状态 = false;
   float _追击速度 = 6;
   bool _下次攻击_破茧攻击 = false;
+
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace piying

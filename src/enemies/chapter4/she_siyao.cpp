@@ -31,17 +31,16 @@ class EnemyAI_蛇司药 final : public EnemyAI_狼剑客 {
     f("_蛇司药毒瓶", _蛇司药毒瓶, kRequired);
     f("_Tsf_手", _Tsf_手, kRequired);
   }
-  void Init() override;
+  void SetUp() override;
 
   Template<C_蛇司药毒瓶> _蛇司药毒瓶;
   // Where the bottles leave his hand.
   Ref<Object> _Tsf_手;
 };
 
-class EnemyState_蛇司药_攻击 final : public MonkAttack {
+class EnemyState_蛇司药_攻击 final : public StateOf<EnemyAI_蛇司药, MonkAttack> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Mono蛇司药 = dynamic_cast<EnemyAI_蛇司药*>(data._Mono.Get());
     毒液 = LoadMove(kVenom);
     毒液其他参数 = LoadMove(kVenomDuration);
     return MonkAttack::Init(data);
@@ -58,13 +57,13 @@ class EnemyState_蛇司药_攻击 final : public MonkAttack {
   }
 
   void F_生成一个毒液(Vec2 目标位置) const {
-    const auto bottle = _Mono蛇司药->_蛇司药毒瓶.InstantiateAt(_Mono蛇司药->_Tsf_手->Position());
+    const auto bottle = _Mono蛇司药()._蛇司药毒瓶.InstantiateAt(_Mono蛇司药()._Tsf_手->Position());
     const Vec2 landing = 目标位置 + Random::InsideUnitDisc() * kScatter;
     const float duration = Random::Range(毒液其他参数._伤害系数, 毒液其他参数._击退力度);
     bottle->F_Init(landing, Damage(毒液), 毒液._击退力度, duration, kEnemyFaction);
   }
 
-  Ref<EnemyAI_蛇司药> _Mono蛇司药;
+  EnemyAI_蛇司药& _Mono蛇司药() const { return Self(); }
   // Damage a second as a share of his attack, and the pool's tick.
   MoveRow 毒液;
   // The shortest and the longest a pool lasts.
@@ -99,8 +98,7 @@ class EnemyState_蛇司药_攻击 final : public MonkAttack {
 };
 
 // Enters no state; he starts standing when his map shows him.
-void EnemyAI_蛇司药::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_蛇司药::SetUp() {
   AddState<EnemyState_狼剑客_站立>(站立);
   AddState<EnemyState_狼剑客_散步>(散步);
   AddState<EnemyState_石苍苍_追击>(追击);

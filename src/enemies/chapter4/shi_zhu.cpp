@@ -22,7 +22,7 @@ class EnemyAI_石蛛 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_石蛛爬行", PlaysSound(this, "石蛛爬行"));
   }
   void Describe(Fields& f) override { f("_移动速度", _移动速度); }
-  void Init() override;
+  void SetUp() override;
   // It has no attack: the chase's call to strike starts the next dash instead.
   void ChangeState(EnemyStateName_Type state) override {
     EnemyAI_狼剑客::ChangeState(state == 攻击 ? 追击 : state);
@@ -44,10 +44,10 @@ class EnemyState_石蛛_站立 final : public EnemyState_狼剑客 {
   }
 };
 
-class EnemyState_石蛛_追击 final : public EnemyState_狼剑客_追击 {
+class EnemyState_石蛛_追击 final : public StateOf<EnemyAI_石蛛, EnemyState_狼剑客_追击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
-    _Speed = dynamic_cast<EnemyAI_石蛛&>(*data._Mono)._移动速度;
+    _Speed = Self()._移动速度;
     return EnemyState_狼剑客_追击::Init(data);
   }
   // One dash, to a spot drawn about the hero.
@@ -67,8 +67,7 @@ class EnemyState_石蛛_追击 final : public EnemyState_狼剑客_追击 {
 };
 
 // Enters no state; it starts standing when its map shows it.
-void EnemyAI_石蛛::Init() {
-  if (!FirstInit()) return;
+void EnemyAI_石蛛::SetUp() {
   AddState<EnemyState_石蛛_站立>(站立);
   AddState<EnemyState_石蛛_追击>(追击);
   AddState<EnemyState_狼剑客_受击>(受击);

@@ -34,7 +34,7 @@ class EnemyAI_小黄龙 final : public EnemyAI_Boss {
 };
 
 // Each attack is one chain of moves drawn from the list, and then he stands.
-class EnemyState_小黄龙_攻击 final : public AttackState {
+class EnemyState_小黄龙_攻击 final : public StateOf<EnemyAI_小黄龙, AttackState> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -69,7 +69,7 @@ class EnemyState_小黄龙_攻击 final : public AttackState {
   float AimPast(float beyond);
   // One turn of a spinning cut: each step bends a tenth of the way towards the fresh aim.
   Routine Spin(int steps, float speed, float slowing, float step);
-  EnemyAI_小黄龙& _Mono_小黄龙() const { return Self<EnemyAI_小黄龙>(); }
+  EnemyAI_小黄龙& _Mono_小黄龙() const { return Self(); }
 
   float _EnterDrag = 0;
   MoveRow 单手突刺, 步进二连, 转身后摆, 横扫二连, 反身低扫, 反手横扫, 上挑, 地面龙车, 单手旋风斩,

@@ -190,8 +190,7 @@ void EnemyAI_紫蛛儿::F_添加状态() {
 
 void EnemyAI_紫蛛儿::F_Boss死亡() {
   EventArgs_特殊场景::Trigger(EventArgs_特殊场景::Type_EventArgs_特殊场景::紫蛛儿, false);
-  Vix_TimerManager::Instance()->AddTimer(
-      this, kVictoryDelay, [] { UIManager::Instance()->F_触发对话(kVictoryDialogue); });
+  Timers()->AddTimer(this, kVictoryDelay, [] { Ui()->F_触发对话(kVictoryDialogue); });
 }
 
 // The eyes keep up with her, dead or alive.
