@@ -50,7 +50,7 @@ void CameraController::AfterFrame() {
 // Closes a growing share of the gap each frame, and all of it in the last.
 Vec2 CameraController::CatchUp(Vec2 goal) {
   _启动补间跟随Timer += Clock::Delta();
-  _启动补间跟随 = _启动补间跟随Timer < _启动补间跟随Time;
+  _启动补间跟随 = !Clock::Reached(_启动补间跟随Timer, _启动补间跟随Time);
   if (_启动补间跟随Time <= 0) return goal;
   const float share = Clock::Delta() * (_启动补间跟随Timer / _启动补间跟随Time) * 60;
   return Lerp(_Tsf_CameraPos->Position(), goal, Clamp01(share));

@@ -67,7 +67,7 @@ void GameManager::OnFrame() {
   if (!_CanPlay) return;
   if (_开启时间积累) Save()._该存档游玩时间 += Clock::Delta();
   if (_SaveTimeTimer >= 0) {
-    _SaveTimeTimer -= Clock::Delta();
+    Clock::CountDown(_SaveTimeTimer);
   } else {
     _SaveTimeTimer = kAutosavePeriod;
     MyDataManager::Instance()->F_保存数据();

@@ -51,7 +51,7 @@ void ParticleModifier::Storm() {
 
 void ParticleModifier::Drift() {
   timeSinceLastChange += Clock::Delta();
-  if (timeSinceLastChange >= changeInterval) {
+  if (Clock::Reached(timeSinceLastChange, changeInterval)) {
     timeSinceLastChange = 0;
     targetSpeed = Random::Range(minSimulationSpeed, maxSimulationSpeed);
     targetAlpha = Random::Range(minAlpha, maxAlpha);

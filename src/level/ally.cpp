@@ -35,15 +35,14 @@ class NPCState_猪八戒_站立 final : public NPCState_猪八戒 {
   void OnEnter() override {
     if (_Mono_猪八戒->F_判断玩家状态并回血()) return;
     _Mono_猪八戒->_Dir = {};
-    _Timer = Random::Range(0.5f, 0.8f);
+    _Timer = Clock::Countdown(Random::Range(0.5f, 0.8f));
   }
 
   void OnUpdate() override {
     NPCAI_猪八戒& ally = *_Mono_猪八戒;
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0) {
+    if (_Timer.Tick()) {
       if (ally.F_判断玩家状态并回血()) return;
-      _Timer = Random::Range(0.5f, 1.f);
+      _Timer = Clock::Countdown(Random::Range(0.5f, 1.f));
       const Vec2 hero = Hero().object().Position();
       ally._Dir = Follower::Plan(ally.object().Position(), hero, _跟随距离).heading;
       ally.F_记录撞墙(hero);
@@ -53,25 +52,25 @@ class NPCState_猪八戒_站立 final : public NPCState_猪八戒 {
   }
 
   float _跟随距离 = 4;
-  float _Timer = 0;
+  Clock::Countdown _Timer;
   DataInfo_Player招式 贤侄莫慌;
 };
 
 class NPCState_猪八戒_追击 final : public NPCState_猪八戒 {
  public:
-  void OnEnter() override { _Timer = Random::Range(0.5f, 0.8f); }
+  void OnEnter() override { _Timer = Clock::Countdown(Random::Range(0.5f, 0.8f)); }
 
   void OnUpdate() override {
     NPCAI_猪八戒& ally = *_Mono_猪八戒;
-    _Timer -= Clock::Delta();
+    const bool due = _Timer.Tick();
     if (!ally._视野范围有敌人()) {
       ally.F_强制清空追击();
       return ally.ChangeState(站立);
     }
-    if (_Timer <= 0) {
+    if (due) {
       // Whether anything is in reach is the attack's own business.
       if (Random::Value() < 0.4f) return ally.ChangeState(攻击);
-      _Timer = Random::Range(0.4f, 0.7f);
+      _Timer = Clock::Countdown(Random::Range(0.4f, 0.7f));
       const Vec2 target = ally._Pos_追击目标位置();
       ally._Dir = Follower::Plan(ally.object().Position(), target, _跟随距离).heading;
       ally.F_记录撞墙(target);
@@ -80,7 +79,7 @@ class NPCState_猪八戒_追击 final : public NPCState_猪八戒 {
   }
 
   float _跟随距离 = 2;
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 // The states that run one routine, and stop it when they are left.
@@ -166,15 +165,14 @@ class NPCState_猪八戒_受击 final : public NPCState_猪八戒 {
     const float side = std::abs(away) <= 0.00001f ? 0.f : Side(away > 0);
     ally._Mono组件->_Rb2D->velocity = {side * ally._BeAttack_击退力度, 0};
     ally.F_玩家转向(ally._BeAttack_Pos.x - ally.object().Position().x);
-    _Timer = 0.25f;
+    _Timer = Clock::Countdown(0.25f);
   }
 
   void OnUpdate() override {
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0) _Mono_猪八戒->ChangeState(站立);
+    if (_Timer.Tick()) _Mono_猪八戒->ChangeState(站立);
   }
 
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 // Hidden while the hero plays a special scene. His handlers go on hearing.
@@ -192,7 +190,7 @@ class NPCState_猪八戒_飞升 final : public NPCRoutineState {
   }
 
   void OnEnter() override {
-    _Mono_猪八戒->_回血术Timer = 贤侄莫慌._气力消耗;
+    _Mono_猪八戒->_回血术Timer = Clock::Countdown(贤侄莫慌._气力消耗);
     NPCRoutineState::OnEnter();
   }
 
@@ -263,7 +261,7 @@ void NPCAI_猪八戒::OnDestroy() {
 }
 
 void NPCAI_猪八戒::OnFrame() {
-  if (_回血术Timer > 0) _回血术Timer -= Clock::Delta();
+  if (!_回血术Timer.Over()) _回血术Timer.Tick();
   if (_能活动()) _FSM.OnUpdate();
 }
 
@@ -296,7 +294,7 @@ void NPCAI_猪八戒::F_切换场景_PlayerTo正常移动() {
 void NPCAI_猪八戒::F_EventArgs_Player重生() {
   F_强制清空追击();
   _TO_死亡 = false;
-  _回血术Timer = -1;
+  _回血术Timer = Clock::Countdown(-1);
 }
 
 void NPCAI_猪八戒::F_特殊场景(const EventArgs_特殊场景& args) {
@@ -337,7 +335,7 @@ void NPCAI_猪八戒::F_玩家转向(float x) { Follower::Turn(object(), _朝向
 
 bool NPCAI_猪八戒::F_判断玩家状态并回血() {
   using enum Player_StateName_Type;
-  if (_回血术Timer > 0 || HeroIsIn(死亡) || HeroIsIn(广智救我)) return false;
+  if (!_回血术Timer.Over() || HeroIsIn(死亡) || HeroIsIn(广智救我)) return false;
   const auto& hero = *Hero()._Data();
   const auto& heal = dynamic_cast<NPCState_猪八戒_站立&>(*_FSM.Find(站立)).贤侄莫慌;
   if (hero._Curr生命() / hero._Max生命() >= heal._僵直伤害) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "enemy/enemy_state.h"
+#include "engine/core/clock.h"
 #include "framework/events.h"
 #include "game/layers.h"
 #include "player/hit.h"
@@ -81,7 +82,7 @@ class NPCAI_猪八戒 final : public Component, public IBeAttack {
   Vec2 _跟随位置偏移{0.75f, 1.5f};
   int _回血技能ID = 2013;
   bool _TO_死亡 = false;
-  float _回血术Timer = 0;
+  Clock::Countdown _回血术Timer;
   Vec2 _Dir;
 
  private:

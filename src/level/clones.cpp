@@ -205,8 +205,7 @@ void EnemyAI_猴子猴孙::Init() {
 }
 
 void EnemyAI_猴子猴孙::OnFrame() {
-  _持续时间 -= Clock::Delta();
-  if (_持续时间 > 0) return EnemyAI_Base::OnFrame();
+  if (!Clock::CountDown(_持续时间)) return EnemyAI_Base::OnFrame();
   _GO_烟雾特效Prefab.InstantiateAt(object().Position() + kSmokeAt);
   object().Destroy();
 }

@@ -135,10 +135,10 @@ void C_爆竹::Light(float seconds) {
 void C_爆竹::AfterFrame() {
   if (_已经引爆) return;
   if (!_已经丢出) return offer.Follow();
-  _倒计时Timer -= Clock::Delta();
+  const bool fuseOut = Clock::CountDown(_倒计时Timer);
   _countdown->F_SetPos(_Tsf_UI->Position());
   _countdown->F_SetText(Format("{:.1f}", std::max(_倒计时Timer, 0.f)));
-  if (_倒计时Timer <= 0) F_引爆(object().Position());
+  if (fuseOut) F_引爆(object().Position());
 }
 
 void C_爆竹::F_引爆(Vec2 pos) {
@@ -201,7 +201,8 @@ Vec2 C_年兽爆竹生成器::F_获取随机点() const {
 void C_年兽爆竹生成器::OnFrame() {
   if (!_开始生成 || !_等待上一个爆炸_已经爆炸) return;
   _Timer += Clock::Delta();
-  if (_Timer > _Curr生成间隔) Drop();
+  // Once the interval is past, not on a frame that a rounding error puts past it.
+  if (_Timer > _Curr生成间隔 + Clock::kTolerance) Drop();
 }
 
 void C_年兽爆竹生成器::Drop() {

@@ -72,7 +72,7 @@ void C_飞机大战::F_显示() {
   _hero = GameManager::Instance()->_PC();
   Mount();
   _battleOn = true;
-  _飞机大战时间_Timer = _飞机大战时间;
+  _飞机大战时间_Timer = Clock::Countdown(_飞机大战时间);
   _Cor_飞机大战中.Stop();
   _Cor_飞机大战中 = Start(Cor_飞机大战中());
 }
@@ -112,8 +112,7 @@ bool C_飞机大战::HeroIsDown() const {
 void C_飞机大战::AfterFrame() {
   for (C_背景移动& strip : _List_背景移动) strip.OnLateUpdate(Clock::Delta());
   if (!_开始打飞机 || HeroIsDown()) return;
-  _飞机大战时间_Timer -= Clock::Delta();
-  if (_飞机大战时间_Timer > 0) return;
+  if (!_飞机大战时间_Timer.Tick()) return;
   _开始打飞机 = false;
   F_结束打飞机();
 }

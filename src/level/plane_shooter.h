@@ -6,6 +6,7 @@
 
 #include "enemy/map_object.h"
 #include "engine/animation/tween.h"
+#include "engine/core/clock.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/template.h"
 
@@ -38,7 +39,7 @@ class C_飞机大战 final : public Component, public IEnemy {
 
   Ref<Object> _Tsf_Start;
   float _飞机大战时间 = 60;
-  float _飞机大战时间_Timer = 0;
+  Clock::Countdown _飞机大战时间_Timer;
   Ref<Object> _Tsf_结束位置1;
   Ref<Object> _中墙;
   Template<EnemyAI_青蝠_飞机> _青蝠_飞机_Prefab;

@@ -79,7 +79,8 @@ void C_水面_生成_角色移动波纹::F_移除(const Ref<Object>& tsf) {
 }
 
 void C_水面_生成_角色移动波纹::OnFrame() {
-  timer -= Clock::Delta();
+  // A tick comes once the interval has gone past, in the frame after it is due.
+  Clock::CountDown(timer);
   if (timer >= 0) return;
   timer = _间隔;
   // Whoever was destroyed in the water never left it.

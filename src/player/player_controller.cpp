@@ -98,13 +98,10 @@ void PlayerController::OnFrame() {
     return;
   }
 
-  if (_受击保护timer >= 0) _受击保护timer -= Clock::Delta();
-  if (data._State_攻击连段_判定Timer > 0) {
-    data._State_攻击连段_判定Timer -= Clock::Delta();
-    if (data._State_攻击连段_判定Timer <= 0) {
-      data._State_攻击连段_判定 = 轻棍1;
-      data._重攻击衔接切手技 = false;
-    }
+  if (_受击保护timer >= 0) Clock::CountDown(_受击保护timer);
+  if (data._State_攻击连段_判定Timer > 0 && Clock::CountDown(data._State_攻击连段_判定Timer)) {
+    data._State_攻击连段_判定 = 轻棍1;
+    data._重攻击衔接切手技 = false;
   }
   _FSM.OnUpdate();
   data.OnUpdate();

@@ -140,7 +140,7 @@ void Player_StateData::F_增加经验(float val) {
 
 void Player_StateData::OnUpdate() {
   if (_气力回转timer > 0) {
-    _气力回转timer -= Clock::Delta();
+    Clock::CountDown(_气力回转timer);
   } else if (_mCurr气力 < _Max气力()) {
     _mCurr气力 = Clamp(_mCurr气力 + Clock::Delta() * HeroTable().气力_恢复速度, 0.f, _Max气力());
     EventArgs_Player_气力_Change::Trigger(_mCurr气力, 1, _Max气力());

@@ -50,10 +50,7 @@ void Player_StateBase::Disarm() {
 
 void Player_StateBase::F_攻击命中回调() { GainCharge(_Data_Player_招式系数._棍势值); }
 
-bool Player_StateBase::CountDown() {
-  _Timer -= Clock::Delta();
-  return Clock::Reached(0, _Timer);
-}
+bool Player_StateBase::CountDown() { return Clock::CountDown(_Timer); }
 
 void Player_StateBase::Perform(const std::string& clip) {
   _Ani->Play(clip, 0);

@@ -68,7 +68,7 @@ class Player_StateBase : public Vix_State<Player_StateBase, Player_StateData> {
   // The steps that moves are made of.
 
   Vec2 Position() const { return _Mono->object().Position(); }
-  // Takes this frame off _Timer. True once it has run out.
+  // Takes this frame off _Timer. True once it has run out, on the frame that it is due.
   bool CountDown();
   // Plays a clip from its start and sets _Timer to its length.
   void Perform(const std::string& clip);

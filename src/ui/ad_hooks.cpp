@@ -93,7 +93,7 @@ Routine PanelManager::OfferBoxes() {
 void PanelManager::OnFrame() {
   if (treasurerBoxCanShow) return;
   cantShowTime += Clock::Delta();
-  if (cantShowTime >= kBoxRest) treasurerBoxCanShow = true;
+  if (Clock::Reached(cantShowTime, kBoxRest)) treasurerBoxCanShow = true;
 }
 
 void PanelManager::ShowTipText(const std::string& str) {

@@ -265,8 +265,7 @@ void UI_InGame_Main_状态提示::AfterFrame() {
 
 // Like a pulse: towards bright and towards dark by turns.
 void UI_InGame_Main_状态提示::Flicker() {
-  timer -= Clock::Delta();
-  if (timer <= 0) {
+  if (Clock::CountDown(timer)) {
     timer = time_1;
     val_1 = _CG->alpha < 0.5f ? Random::Range(0.7f, 1.f) : Random::Range(0.f, 0.3f);
   }

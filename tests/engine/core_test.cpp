@@ -56,8 +56,13 @@ PIYING_ENUM(Rank, 小妖 = -1, 头目, 大王 = 20101);
 
 // A time that is a whole number of frames ends on its frame, however floats round the sum.
 TEST_F(EngineCore, ACountdownRunsOutOnTheFrameItIsDue) {
-  for (const auto& [seconds, frames] :
-       {std::pair(0.1f, 6), {0.2f, 12}, {0.25f, 15}, {0.3f, 18}, {0.525f, 32}, {0.f, 0}}) {
+  for (const auto& [seconds, frames] : {std::pair(0.1f, 6),
+                                        {0.2f, 12},
+                                        {0.25f, 15},
+                                        {0.3f, 18},
+                                        {0.525f, 32},
+                                        {14.f, 840},
+                                        {0.f, 0}}) {
     Clock::Countdown left(seconds);
     int ticks = 0;
     while (!left.Over()) {

@@ -103,6 +103,16 @@ TEST_F(Firecrackers, AThrowPassesOnTheFuseLeftAndItBurstsWhereItLies) {
   EXPECT_EQ(stats()._Curr生命(), stats()._Max生命()) << "the blast is on his side";
 }
 
+// A second of fuse is sixty frames, however the sum of their times rounds.
+TEST_F(Firecrackers, ItsFuseRunsOutOnTheFrameItIsDue) {
+  const auto firecracker = Drop({4, 0});
+  firecracker->F_被丢出(1, {4, 0}, {1, 0});
+  Step(59);
+  EXPECT_EQ(bursts, 0);
+  Step();
+  EXPECT_EQ(bursts, 1);
+}
+
 TEST_F(Firecrackers, AThrownOneBurstsOnTheFirstEnemyItMeetsAndTheBlastHitsIt) {
   const auto enemy = StrawMan::Raise({4.5f, 0});
   const auto firecracker = PickUp();

@@ -131,7 +131,7 @@ TEST_F(PlaneShooter, WhenTimeIsOutTheBatsFallTheWallOpensAndHeIsFlungOnToTheIceV
   FlyIn();
   const auto shooter = Shooter();
   const float experience = stats()._Curr经验();
-  shooter->_飞机大战时间_Timer = 0.2f;
+  shooter->_飞机大战时间_Timer = Clock::Countdown(0.2f);
   RunFor(0.25f);
   EXPECT_EQ(announced.back(), false);
   EXPECT_EQ(LivingBats(), 0u);
@@ -152,7 +152,7 @@ TEST_F(PlaneShooter, ADeadHeroEndsNoBattleAndNothingOfItFollowsHimWhereHeWakes) 
   FlyIn();
   const auto shooter = Shooter();
   hero()->F_杀死玩家();
-  shooter->_飞机大战时间_Timer = 0.1f;
+  shooter->_飞机大战时间_Timer = Clock::Countdown(0.1f);
   RunFor(0.5f);
   EXPECT_FALSE(hero()->_静止玩家) << "no end, no flight, for a dead hero";
   EXPECT_EQ(announced, std::vector<bool>{true});
@@ -168,7 +168,7 @@ TEST_F(PlaneShooter, ADeadHeroEndsNoBattleAndNothingOfItFollowsHimWhereHeWakes) 
 
 TEST_F(PlaneShooter, LeftInMidFlightTheFlightLetsHimGo) {
   FlyIn();
-  Shooter()->_飞机大战时间_Timer = 0.05f;
+  Shooter()->_飞机大战时间_Timer = Clock::Countdown(0.05f);
   RunFor(0.7f);
   ASSERT_TRUE(hero()->_静止玩家) << "on his way to the end";
   GoToMap(301);
@@ -190,7 +190,7 @@ TEST_F(PlaneShooter, HisAllyStaysOffTheSkyThoughTheMapSwitchEndsAfterTheBattleBe
 
 TEST_F(PlaneShooter, QuittingInMidFlightTheFlightLetsHimGo) {
   FlyIn();
-  Shooter()->_飞机大战时间_Timer = 0.05f;
+  Shooter()->_飞机大战时间_Timer = Clock::Countdown(0.05f);
   RunFor(0.7f);
   ASSERT_TRUE(hero()->_静止玩家);
   Tap("keyboard/escape");

@@ -32,6 +32,16 @@ TEST_F(HeroStats, ABlowStaggersHimAwayAndShieldsHimBrieflyFromAllButProjectiles)
   EXPECT_EQ(parts()._Ani->State(), "虚弱动作");
 }
 
+// A quarter of a second is fifteen frames, however the sum of their times rounds.
+TEST_F(HeroStats, TheShieldAfterABlowEndsOnTheFrameItIsDue) {
+  Begin();
+  Strike();
+  Step(14);
+  EXPECT_EQ(Strike(), 0);
+  Step();
+  EXPECT_EQ(Strike(), 40);
+}
+
 TEST_F(HeroStats, AStaggerLastsItsOwnTimeOrElseTheDefault) {
   Begin();
   const std::pair<float, float> stuns[] = {{0.05f, 0.3f}, {0.5f, 0.5f}, {-1, 0.3f}};

@@ -36,10 +36,21 @@ class Countdown {
     return Over();
   }
   bool Over() const { return left_ <= 0; }
-  float Left() const { return left_; }
+  float Left() const { return static_cast<float>(left_); }
 
  private:
-  float left_ = 0;
+  // A float drifts past the tolerance once a time is some twelve seconds long.
+  double left_ = 0;
 };
+
+// The same for a time that is also read or set as a number of seconds: takes the frame's time off
+// `left`, or `seconds`, and says whether it has run out.
+inline bool CountDown(float& left, float seconds) {
+  Countdown countdown(left);
+  const bool over = countdown.Tick(seconds);
+  left = countdown.Left();
+  return over;
+}
+inline bool CountDown(float& left) { return CountDown(left, Delta()); }
 
 }  // namespace piying::Clock

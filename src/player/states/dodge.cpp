@@ -38,15 +38,14 @@ class PlayerState_翻滚 final : public Dodge {
     _EnterDrag = _Rb2D->drag;
     BeginDodge("翻滚", 0.315f);
     _Data->_触发完美闪避 = true;
-    _完美闪避触发时间timer = _完美闪避触发时间;
+    _完美闪避触发时间timer = Clock::Countdown(_完美闪避触发时间);
     AudioManager::Instance()->F_Play_SFX_玩家_跳跃_翻滚();
     PayStamina(_Data_Player_招式系数._气力消耗);
   }
 
   void OnUpdate() override {
     Dodge::OnUpdate();
-    _完美闪避触发时间timer -= Clock::Delta();
-    if (_完美闪避触发时间timer <= 0) _Data->_触发完美闪避 = false;
+    if (_完美闪避触发时间timer.Tick()) _Data->_触发完美闪避 = false;
   }
 
   void OnExit() override {
@@ -55,7 +54,7 @@ class PlayerState_翻滚 final : public Dodge {
   }
 
   float _EnterDrag = 0;
-  float _完美闪避触发时间timer = 0;
+  Clock::Countdown _完美闪避触发时间timer;
 };
 
 class PlayerState_完美闪避 final : public Dodge {

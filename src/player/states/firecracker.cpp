@@ -37,8 +37,8 @@ class PlayerState_爆竹 final : public Player_StateBase {
   void OnEnter() override {
     _Timer = 0;
     _已经引爆 = false;
-    _受击Timer = -1;
-    _倒计时Timer = _倒计时Time;
+    _受击Timer = Clock::Countdown(-1);
+    _倒计时Timer = Clock::Countdown(_倒计时Time);
     if (_Mono->_Curr爆竹) {
       _held = _Mono->_Curr爆竹->_GO_举起Prefab.Instantiate({.parent = &_Mono->object()});
       _held->SetLocalPosition(kHeldAboveFeet);
@@ -55,13 +55,13 @@ class PlayerState_爆竹 final : public Player_StateBase {
 
   void OnUpdate() override {
     if (_已经引爆) return;
-    _倒计时Timer -= Clock::Delta();
+    const bool fuseOut = _倒计时Timer.Tick();
     if (const auto label = Countdown()) ShowFuse(*label);
 
-    if (_倒计时Timer <= 0) return Backfire();
+    if (fuseOut) return Backfire();
 
-    if (_受击Timer > 0) {
-      _受击Timer -= Clock::Delta();
+    if (!_受击Timer.Over()) {
+      _受击Timer.Tick();
       return;
     }
     _Ani->Play(F_PlayerMove(kCarryingSpeed, true) ? "举爆竹_移动" : "举爆竹_站立");
@@ -83,7 +83,7 @@ class PlayerState_爆竹 final : public Player_StateBase {
     const auto firecracker = std::exchange(_Mono->_Curr爆竹, {});
     if (!firecracker || _已经引爆) return;
     AudioManager::Instance()->F_Play_SFX_投掷();
-    firecracker->F_被丢出(_倒计时Timer, Position(), {_Data->Facing(), 0});
+    firecracker->F_被丢出(_倒计时Timer.Left(), Position(), {_Data->Facing(), 0});
     ChangeToState(正常移动);
   }
 
@@ -108,7 +108,7 @@ class PlayerState_爆竹 final : public Player_StateBase {
     _Data->NoteBlow(blow);
     _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return ChangeToState(死亡);
-    _受击Timer = kFlinchSeconds;
+    _受击Timer = Clock::Countdown(kFlinchSeconds);
     Recoil(_Mono->_BeAttack_击退力度);
     FaceBlow();
   }
@@ -117,12 +117,12 @@ class PlayerState_爆竹 final : public Player_StateBase {
     return _Mono->_Curr爆竹 ? _Mono->_Curr爆竹->_ItemUI_倒计时() : Ref<ItemUI_文本>();
   }
   void ShowFuse(ItemUI_文本& label) const {
-    label.F_SetText(Format("{:.1f}", std::max(_倒计时Timer, 0.f)));
+    label.F_SetText(Format("{:.1f}", std::max(_倒计时Timer.Left(), 0.f)));
   }
 
-  float _受击Timer = -1;
+  Clock::Countdown _受击Timer{-1};
   float _倒计时Time = 3;
-  float _倒计时Timer = 0;
+  Clock::Countdown _倒计时Timer;
   float _反噬伤害 = 0;
   bool _已经引爆 = false;
   Ref<Object> _held;

@@ -46,10 +46,7 @@ class PlayerState_广智_Base : public IState {
   Animator& Model() const { return *_Mono组件_广智->_Ani; }
   Body& Rb() const;
   Player_StateData& Hero() const;
-  bool CountDown() {
-    _Timer -= Clock::Delta();
-    return Clock::Reached(0, _Timer);
-  }
+  bool CountDown() { return Clock::CountDown(_Timer); }
 
   Ref<EnemyMono组件> _Mono组件_广智;
   Ref<PlayerController> _MonoPlayer;
@@ -495,9 +492,8 @@ void PlayerState_广智救我::OnEnter() {
 void PlayerState_广智救我::OnUpdate() {
   _FSM_广智.OnUpdate();
   _Curr神力(_mCurr神力 - Clock::Delta());
-  if (_广智State_攻击连段_判定Timer > 0) {
-    _广智State_攻击连段_判定Timer -= Clock::Delta();
-    if (_广智State_攻击连段_判定Timer <= 0) _轻攻击序号 = 1;
+  if (_广智State_攻击连段_判定Timer > 0 && Clock::CountDown(_广智State_攻击连段_判定Timer)) {
+    _轻攻击序号 = 1;
   }
 }
 

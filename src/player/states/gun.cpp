@@ -24,7 +24,7 @@ class PlayerState_AK final : public Player_StateBase {
     _开火 = false;
     pressedIn_.reset();
     _Mono->_m开启反弹弹道 = false;
-    _受击Timer = -1;
+    _受击Timer = Clock::Countdown(-1);
     _Ani->SetFloat("AK", 1);
     // A release during the map switch never reaches him, so a switch stops the fire.
     EventArgs_切换地图_开始::Subscribe(this, &PlayerState_AK::CeaseFire);
@@ -45,8 +45,8 @@ class PlayerState_AK final : public Player_StateBase {
         _开火 = false;
       }
     }
-    if (_受击Timer > 0) {
-      _受击Timer -= Clock::Delta();
+    if (!_受击Timer.Over()) {
+      _受击Timer.Tick();
       return;
     }
     const bool moved = F_PlayerMove(_开火 ? kFiringSpeed : kWalkSpeed, !_开火);
@@ -84,13 +84,13 @@ class PlayerState_AK final : public Player_StateBase {
     _Data->Wound(blow.atk_生命);
     if (_Data->_Curr生命() <= 0) return _Mono->_FSM.ChangeState(死亡), void();
 
-    _受击Timer = kStunSeconds;
+    _受击Timer = Clock::Countdown(kStunSeconds);
     _Ani->Play("受击", 0);
     Recoil(_Mono->_BeAttack_击退力度);
     FaceBlow();
   }
 
-  float _受击Timer = -1;
+  Clock::Countdown _受击Timer{-1};
   bool _开火 = false;
   // The last press or release of fire, until it is answered.
   bool held_ = false;

@@ -20,7 +20,7 @@ class PlayerState_定身术 final : public Player_StateBase {
     Halt();
     _Ani->Play("定身术", 0);
     _NextState = 正常移动;
-    _Timer1 = _Time1;
+    _Timer1 = Clock::Countdown(_Time1);
     _Timer = _Time2 - _Time1;
     _成功释放 = false;
     _Data->F_设置技能CD(Player_StateData::_定身术TimerID, _Data_Player_技能._冷却时间);
@@ -29,9 +29,8 @@ class PlayerState_定身术 final : public Player_StateBase {
   }
 
   void OnUpdate() override {
-    if (_Timer1 > 0) {
-      _Timer1 -= Clock::Delta();
-      if (_Timer1 <= 0) Freeze();
+    if (!_Timer1.Over()) {
+      if (_Timer1.Tick()) Freeze();
       return;
     }
     if (CountDown()) ChangeState(_NextState);
@@ -59,7 +58,7 @@ class PlayerState_定身术 final : public Player_StateBase {
 
   float _定身时间 = 0;
   const float _Time1 = 0.18f, _Time2 = 0.38f;
-  float _Timer1 = 0;
+  Clock::Countdown _Timer1;
   bool _成功释放 = false;
 };
 

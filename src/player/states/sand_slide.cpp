@@ -78,7 +78,7 @@ class PlayerState_划沙 final : public Player_StateBase {
 
     _头着地回正中 = false;
     _完成后空翻 = false;
-    _按住跳跃延时旋转Timer = kHoldBeforeFlip;
+    _按住跳跃延时旋转Timer = Clock::Countdown(kHoldBeforeFlip);
     _旋转角度 = 0;
     Turn(-_angle);
     if (const Ref<Camera> camera = Camera::Main()) KillTweens(camera);
@@ -105,8 +105,8 @@ class PlayerState_划沙 final : public Player_StateBase {
 
     const bool flipping = height > kOnTheSand && _开启按住跳;
     if (flipping) {
-      if (_按住跳跃延时旋转Timer > 0) {
-        _按住跳跃延时旋转Timer -= dt;
+      if (!_按住跳跃延时旋转Timer.Over()) {
+        _按住跳跃延时旋转Timer.Tick(dt);
       } else {
         Turn(kFlipSpeed * dt);
         _旋转角度 += kFlipSpeed * dt;
@@ -169,7 +169,7 @@ class PlayerState_划沙 final : public Player_StateBase {
       _Rb2D->AddImpulse({_Rb2D->velocity.x < kSlowBelow ? kSlowHop : kFastHop, kHopUp});
     }
     _开启按住跳 = true;
-    _按住跳跃延时旋转Timer = kHoldBeforeFlip;
+    _按住跳跃延时旋转Timer = Clock::Countdown(kHoldBeforeFlip);
   }
 
   void Boost() {
@@ -227,7 +227,7 @@ class PlayerState_划沙 final : public Player_StateBase {
 
   Ref<Trail> _TR_拖尾, _TR_拖尾2;
   int _ID_拖尾2 = 0;
-  float _按住跳跃延时旋转Timer = kHoldBeforeFlip;
+  Clock::Countdown _按住跳跃延时旋转Timer{kHoldBeforeFlip};
   bool _头着地回正中 = false;
   float _头着地回正中Timer = 0;
   float _头着地回正中StartAng = 0;

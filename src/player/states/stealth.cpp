@@ -93,23 +93,20 @@ class PlayerState_聚形散气 final : public Player_StateBase {
     _Ani->Play("向前闪", 0);
     Dash();
     _Data->_Is聚形散气 = true;
-    _Timer_前摇 = kDashSeconds;
+    _Timer_前摇 = Clock::Countdown(kDashSeconds);
     AudioManager::Instance()->F_Play_SFX_玩家_完美闪避();
   }
 
   void OnUpdate() override {
-    _Timer -= Clock::Delta();
+    const bool over = CountDown();
     if (_前摇结束) {
       _FSM_聚形散气.OnUpdate();
-    } else {
-      _Timer_前摇 -= Clock::Delta();
-      if (_Timer_前摇 <= 0) {
-        _前摇结束 = true;
-        _FSM_聚形散气.ChangeState(PlayerState_聚形散气_State::正常移动);
-      }
+    } else if (_Timer_前摇.Tick()) {
+      _前摇结束 = true;
+      _FSM_聚形散气.ChangeState(PlayerState_聚形散气_State::正常移动);
     }
     // The sub-state may have taken him out of stealth already.
-    if (_Timer > 0 || !_Data->_Is聚形散气) return;
+    if (!over || !_Data->_Is聚形散气) return;
     if (_FSM_聚形散气.currState &&
         _FSM_聚形散气.currStateName == PlayerState_聚形散气_State::蓄力) {
       F_结束影身效果();
@@ -138,7 +135,7 @@ class PlayerState_聚形散气 final : public Player_StateBase {
     if (_前摇结束 && _FSM_聚形散气.currState) (*_FSM_聚形散气.currState.*input)();
   }
 
-  float _Timer_前摇 = 0;
+  Clock::Countdown _Timer_前摇;
   bool _前摇结束 = false;
   Ref<EnemyAI_猴子猴孙_聚形散气> _猴子猴孙_聚形散气;
 };
@@ -174,14 +171,13 @@ class PlayerState_聚形散气_喝酒 final : public PlayerState_聚形散气_Ba
     data()._Curr酒(data()._Curr酒() - 1);
     data()._Curr生命(data()._Curr生命() + data()._Max生命() * data()._葫芦_恢复());
     AudioManager::Instance()->F_Play_SFX_玩家_喝酒();
-    _Timer = 0.55f;
+    _Timer = Clock::Countdown(0.55f);
   }
   void OnUpdate() override {
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0) ChangeTo(正常移动);
+    if (_Timer.Tick()) ChangeTo(正常移动);
   }
 
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 // Cannot be hit and passes through enemies, as the ordinary roll, but has no perfect dodge.
@@ -194,13 +190,12 @@ class PlayerState_聚形散气_翻滚 final : public PlayerState_聚形散气_Ba
     owner().Dash();
     data()._可以受击 = false;
     AudioManager::Instance()->F_Play_SFX_玩家_跳跃_翻滚();
-    _Timer = 0.315f;
+    _Timer = Clock::Countdown(0.315f);
     owner().PayStamina(owner()._Data_Player_招式系数_翻滚._气力消耗);
     owner().PassThroughEnemies(true);
   }
   void OnUpdate() override {
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0) ChangeTo(正常移动);
+    if (_Timer.Tick()) ChangeTo(正常移动);
   }
   void OnExit() override {
     owner().PassThroughEnemies(false);
@@ -209,26 +204,25 @@ class PlayerState_聚形散气_翻滚 final : public PlayerState_聚形散气_Ba
   }
 
   float _EnterDrag = kHeroDrag;
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 class PlayerState_聚形散气_跳跃 final : public PlayerState_聚形散气_Base {
   void OnEnter() override {
     data()._Is腾空 = true;
     owner()._Ani->Play("跳跃", 0);
-    _Timer = data()._Dict_AniName_time.At("跳跃");
+    _Timer = Clock::Countdown(data()._Dict_AniName_time.At("跳跃"));
     owner().PayStamina(owner()._Data_Player_招式系数_跳跃._气力消耗);
     AudioManager::Instance()->F_Play_SFX_玩家_跳跃_翻滚();
   }
   void OnUpdate() override {
     owner().F_PlayerMove(_跳跃移动速度, false);
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0) ChangeTo(正常移动);
+    if (_Timer.Tick()) ChangeTo(正常移动);
   }
   void OnExit() override { data()._Is腾空 = false; }
 
   float _跳跃移动速度 = 5;
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 // The hero's charge, kept inside stealth. Its release gets the ambush bonus.
@@ -247,15 +241,14 @@ class PlayerState_聚形散气_蓄力 final : public PlayerState_聚形散气_Ba
     _当前移动速度 = sprints ? _移动速度_疾奔 : _移动速度_正常;
     Log::Error(sprints ? "蓄力>>疾奔>>{0}" : "蓄力>>正常>>{0}", _当前移动速度);
     _Is释放蓄力 = false;
-    _Timer = 0.4f;
+    _Timer = Clock::Countdown(0.4f);
     data()._能保留豆子 = false;
     EventArgs_Player_豆子_Change::Subscribe(this, &PlayerState_聚形散气_蓄力::F_豆子变化时);
   }
 
   void OnUpdate() override {
     owner().Walk(_当前移动速度);
-    _Timer -= Clock::Delta();
-    if (_Timer <= 0 && _Is释放蓄力) owner().ChangeToState(Player_StateName_Type::释放蓄力);
+    if (_Timer.Tick() && _Is释放蓄力) owner().ChangeToState(Player_StateName_Type::释放蓄力);
 
     owner().PayStamina(_Data_Player_招式系数._气力消耗 * Clock::Delta());
     if (data()._Curr气力() <= 0) _Is释放蓄力 = true;
@@ -289,7 +282,7 @@ class PlayerState_聚形散气_蓄力 final : public PlayerState_聚形散气_Ba
   const float _移动速度_正常, _移动速度_疾奔;
   float _当前移动速度 = 0;
   const DataInfo_Player招式 _Data_Player_招式系数;
-  float _Timer = 0;
+  Clock::Countdown _Timer;
 };
 
 template <class SubState>
