@@ -1,5 +1,6 @@
 #include "enemy/attack_state.h"
 
+#include "enemy/enemy_ai.h"
 #include "game/data_manager.h"
 #include "game/layers.h"
 
@@ -38,6 +39,16 @@ void AttackState::Perform(Routine move) {
   const RoutineHandle started = _Mono组件().Start(std::move(move));
   // A move that hands over to another before its first wait must not hide that one's handle.
   if (performance == performances_) _Cor_攻击 = started;
+}
+
+void AttackState::Perform(Routine move, EnemyStateName_Type next) {
+  Perform(Then(std::move(move), next, performances_ + 1));
+}
+
+// A move that has changed the state itself, or handed over to another move, has said where to go.
+Routine AttackState::Then(Routine move, EnemyStateName_Type next, int performance) {
+  co_await std::move(move);
+  if (performance == performances_ && _Mono()._FSM.currState.Get() == this) ChangeState(next);
 }
 
 void AttackState::Arm(C_攻击判断& hitbox, const MoveRow& row) const {

@@ -28,6 +28,9 @@ class AttackState : public EnemyState_Base {
  protected:
   // Runs on the enemy's parts, in place of the move before.
   void Perform(Routine move);
+  // The same, and when the move is over the enemy goes into `next`; a move that is stopped, or
+  // that has handed over to another, goes nowhere.
+  void Perform(Routine move, EnemyStateName_Type next);
   void StopMove() { _Cor_攻击.Stop(); }
 
   // The clip's windows decide when it hurts.
@@ -53,6 +56,8 @@ class AttackState : public EnemyState_Base {
   RoutineHandle _Cor_攻击;
 
  private:
+  Routine Then(Routine move, EnemyStateName_Type next, int performance);
+
   int performances_ = 0;
 };
 

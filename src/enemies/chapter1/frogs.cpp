@@ -83,12 +83,12 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
   void F_大大呱呱1出招逻辑() {
     const float distance = DistanceToTarget();
     if (distance < kTongueRange && DepthToTarget() < kInLine && Chance(0.8f)) {
-      Perform(Cor_舌头突击());
+      Perform(Cor_舌头突击(), 站立);
     } else if (distance < kCloseRange) {
       const float draw = Random::Value();
-      Perform(draw < 0.35f ? Cor_三连() : draw < 0.7f ? Cor_后蹬腿() : Cor_咆哮());
+      Perform(draw < 0.35f ? Cor_三连() : draw < 0.7f ? Cor_后蹬腿() : Cor_咆哮(), 站立);
     } else {
-      Perform(Chance(0.6f) ? Cor_肉蛋葱鸡() : Cor_跳砸());
+      Perform(Chance(0.6f) ? Cor_肉蛋葱鸡() : Cor_跳砸(), 站立);
     }
   }
 
@@ -103,7 +103,6 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
   Routine Cor_舌头突击() {
     Open(舌头突击, "舌头突击");
     co_await Wait(1.1f);
-    ChangeState(站立);
   }
 
   Routine Cor_三连() {
@@ -119,14 +118,12 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
     Arm(跳砸);
     AimAndDash(45);
     co_await Wait(1.25f);
-    ChangeState(站立);
   }
 
   Routine Cor_后蹬腿() {
     Arm(后蹬腿);
     for (int kicks = Random::Range(1, 4); kicks > 0; --kicks)
       co_await Strike("后蹬腿_0", 0.33f, 55, 0.6f);
-    ChangeState(站立);
   }
 
   Routine Cor_咆哮() {
@@ -134,7 +131,6 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
     co_await Seconds(0.1f);
     Open(咆哮, "咆哮");
     co_await Wait(1.1f);
-    ChangeState(站立);
   }
 
   Routine Cor_肉蛋葱鸡() {
@@ -146,7 +142,6 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
     AimAndDash(55);
     co_await Wait(0.32f);
     RestoreDrag();
-    ChangeState(站立);
   }
 
   Routine Cor_跳砸() {
@@ -158,7 +153,6 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
     }
     Play("砸地");
     co_await Wait(0.8f);
-    ChangeState(站立);
   }
 
   float _EnterDrag = 0;

@@ -16,11 +16,11 @@ constexpr float kInLine = 2;
 class EnemyState_广智_攻击 final : public AttackState {
   void F_攻击() override {
     if (DistanceToTarget() < kCloseRange) {
-      Perform(Chance(0.7f) ? Cor_民工三连() : Cor_撑杆四连());
+      Perform(Chance(0.7f) ? Cor_民工三连() : Cor_撑杆四连(), 站立);
     } else if (DepthToTarget() < kInLine && Chance(0.666f)) {
-      Perform(Cor_丢烧火棍());
+      Perform(Cor_丢烧火棍(), 站立);
     } else {
-      Perform(Chance(0.5f) ? Cor_突刺二连() : Cor_大风车());
+      Perform(Chance(0.5f) ? Cor_突刺二连() : Cor_大风车(), 站立);
     }
   }
 
@@ -34,7 +34,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     co_await Strike("横扫", 0.15f, 25, 0.65f);
     co_await Strike("上挑", 0.33f, 30, 0.3f);
     co_await Strike("下劈", 0.25f, 30, 0.4f);
-    ChangeState(站立);
   }
 
   Routine Cor_撑杆四连() {
@@ -47,7 +46,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     }
     _Mono组件()._拍地板特效Prefab.InstantiateAt(Ahead(4.25f))->SetLocalScale({1.3f, 1.3f});
     co_await Wait(0.4f);
-    ChangeState(站立);
   }
 
   Routine Cor_丢烧火棍() {
@@ -59,7 +57,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     F_更新攻击方向();
     Play("投掷武器_1");
     co_await Wait(1.6f);
-    ChangeState(站立);
   }
 
   Routine Cor_突刺二连() {
@@ -80,7 +77,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     RestoreDrag();
     Play("突刺_2");
     co_await Wait(0.3f);
-    ChangeState(站立);
   }
 
   Routine Thrust(float seconds) {
@@ -107,7 +103,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     RestoreDrag();
     EndPassThrough();
     co_await Wait(0.134f);
-    ChangeState(站立);
   }
 
   const MoveRow 民工三连 = LoadMove(2001);

@@ -32,7 +32,7 @@ class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, Atta
     if (shielded && Chance(kShieldMoveChance)) {
       return Perform(Chance(kBashChance) ? Cor_盾击() : Cor_开车());
     }
-    Perform(Cor_普通攻击());
+    Perform(Cor_普通攻击(), 站立);
   }
 
   Enemy_StateData_鼠校尉& _Data_骨悚然() const { return Self()._Data_鼠校尉(); }
@@ -69,7 +69,6 @@ class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, Atta
       Dash(kStrikeSpeed);
       co_await Wait(0.45f);
     }
-    ChangeState(站立);
   }
 };
 

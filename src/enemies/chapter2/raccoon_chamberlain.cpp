@@ -168,9 +168,9 @@ void EnemyState_狸侍长_攻击::OnEnter() {
 
 void EnemyState_狸侍长_攻击::F_攻击() {
   const float draw = Random::Value();
-  if (draw < kDoubleStrikeChance) return Perform(Cor_二连击());
-  if (draw < kDoubleStrikeChance + kThrustChance) return Perform(Cor_突刺());
-  Perform(Cor_三连击());
+  if (draw < kDoubleStrikeChance) return Perform(Cor_二连击(), 站立);
+  if (draw < kDoubleStrikeChance + kThrustChance) return Perform(Cor_突刺(), 站立);
+  Perform(Cor_三连击(), 站立);
 }
 
 void EnemyState_狸侍长_攻击::F_更新攻击方向() {
@@ -191,7 +191,6 @@ Routine EnemyState_狸侍长_攻击::Cor_突刺() {
   co_await Wait(0.333f);
   EndPassThrough();
   RestoreDrag();
-  ChangeState(站立);
 }
 
 Routine EnemyState_狸侍长_攻击::Cor_二连击() {
@@ -202,7 +201,6 @@ Routine EnemyState_狸侍长_攻击::Cor_二连击() {
   co_await Wait(0.31f);
   AimAndDash(kComboSpeed);
   co_await Wait(0.31f);
-  ChangeState(站立);
 }
 
 Routine EnemyState_狸侍长_攻击::Cor_三连击() {
@@ -217,7 +215,6 @@ Routine EnemyState_狸侍长_攻击::Cor_三连击() {
     Play("三连击_3");
     co_await Wait(0.5f);
   }
-  ChangeState(站立);
 }
 
 void RegisterRaccoonChamberlain() {

@@ -23,15 +23,15 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
     _目标位置 = Target();
     switch (Random::Range(0, 5)) {
       case 0:
-        return Perform(Cor_二连锤());
+        return Perform(Cor_二连锤(), 站立);
       case 1:
-        return Perform(Cor_冲撞());
+        return Perform(Cor_冲撞(), 站立);
       case 2:
-        return Perform(Cor_原地连砸());
+        return Perform(Cor_原地连砸(), 站立);
       case 3:
-        return Perform(Cor_横锤剑气());
+        return Perform(Cor_横锤剑气(), 站立);
       default:
-        return Perform(Cor_直升机());
+        return Perform(Cor_直升机(), 站立);
     }
   }
 
@@ -53,7 +53,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
     co_await Wait(1.5f);
     AimAndDash(20);
     co_await Wait(0.55f);
-    ChangeState(站立);
   }
 
   Routine Cor_冲撞() {
@@ -68,7 +67,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
     co_await Wait(0.4f);
     EndPassThrough();
     RestoreDrag();
-    ChangeState(站立);
   }
 
   Routine Cor_原地连砸() {
@@ -86,7 +84,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
       AimAndDash(40);
       co_await Wait(0.55f);
     }
-    ChangeState(站立);
   }
 
   Routine Cor_横锤剑气() {
@@ -96,7 +93,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
     AimAndDash(10);
     F_发射剑气();
     co_await Wait(0.5f);
-    ChangeState(站立);
   }
 
   // He spins on the spot three or four times, each from the start of its clip, and then lets go.
@@ -115,7 +111,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
     co_await Wait(0.45f);
     AimAndDash(40);
     co_await Wait(0.45f);
-    ChangeState(站立);
   }
 
   void F_发射剑气() {

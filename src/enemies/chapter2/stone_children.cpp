@@ -85,14 +85,11 @@ class StoneAttack : public StateOf<EnemyAI_石双双, AttackState> {
 class EnemyState_石双双_攻击 final : public StoneAttack {
   void F_攻击() override {
     ArmFully();
-    if (std::exchange(Child()._喷射中, false)) return Perform(Cor_喷射());
-    Perform(Chance(kSprayChance) ? Cor_左正蹬() : Cor_磕头());
+    if (std::exchange(Child()._喷射中, false)) return Perform(Cor_喷射(), 站立);
+    Perform(Chance(kSprayChance) ? Cor_左正蹬() : Cor_磕头(), 站立);
   }
 
-  Routine Cor_左正蹬() {
-    co_await Strike("左正蹬", 0.25f, 35, 0.3f);
-    ChangeState(站立);
-  }
+  Routine Cor_左正蹬() { co_await Strike("左正蹬", 0.25f, 35, 0.3f); }
 
   Routine Cor_磕头() {
     co_await Strike("磕头", 0.22f, 15, 0.25f);
@@ -110,17 +107,16 @@ class EnemyState_石双双_攻击 final : public StoneAttack {
       co_await Wait(kPebbleInterval);
     }
     co_await Wait(0.15f);
-    ChangeState(站立);
   }
 };
 
 class EnemyState_石苍苍_攻击 final : public StoneAttack {
   void F_攻击() override {
-    if (std::exchange(Child()._解除伪装后直接攻击, false)) return Perform(Cor_跳跃磕头());
+    if (std::exchange(Child()._解除伪装后直接攻击, false)) return Perform(Cor_跳跃磕头(), 追击);
     if (_Data->_攻击范围有敌人()) {
-      Perform(Chance(kCloseHeadButtChance) ? Cor_磕头() : Cor_开车());
+      Perform(Chance(kCloseHeadButtChance) ? Cor_磕头() : Cor_开车(), 追击);
     } else {
-      Perform(Chance(kFarLeapChance) ? Cor_跳跃磕头() : Cor_开车());
+      Perform(Chance(kFarLeapChance) ? Cor_跳跃磕头() : Cor_开车(), 追击);
     }
   }
 
@@ -135,7 +131,6 @@ class EnemyState_石苍苍_攻击 final : public StoneAttack {
       Dash(20);
       co_await Wait(0.13f);
     }
-    ChangeState(追击);
   }
 
   Routine Cor_磕头() {
@@ -153,7 +148,6 @@ class EnemyState_石苍苍_攻击 final : public StoneAttack {
       Dash(23);
       co_await Wait(wait);
     }
-    ChangeState(追击);
   }
 };
 

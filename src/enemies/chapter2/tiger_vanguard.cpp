@@ -78,19 +78,19 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     if (DistanceToTarget() < kCloseRange) {
       switch (Random::Range(0, 5)) {
         case 0:
-          return Perform(Cor_农夫三拳());
+          return Perform(Cor_农夫三拳(), 站立);
         case 1:
-          return Perform(Cor_拔刀横扫());
+          return Perform(Cor_拔刀横扫(), 站立);
         case 2:
-          return Perform(Cor_拔刀三连());
+          return Perform(Cor_拔刀三连(), 站立);
         case 3:
-          return Perform(Cor_铜头铁臂());
+          return Perform(Cor_铜头铁臂(), 站立);
         default:
-          return Perform(Cor_虎啸());
+          return Perform(Cor_虎啸(), 站立);
       }
     }
-    if (DepthToTarget() < kInLine && Chance(0.466f)) return Perform(Cor_剑气三连());
-    Perform(Chance(0.65f) ? Cor_跳砸() : Cor_突刺拔刀斩());
+    if (DepthToTarget() < kInLine && Chance(0.466f)) return Perform(Cor_剑气三连(), 站立);
+    Perform(Chance(0.65f) ? Cor_跳砸() : Cor_突刺拔刀斩(), 站立);
   }
 
   void F_更新攻击方向() override {
@@ -114,7 +114,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     co_await Wait(0.85f);
     AimAndDash(40);
     co_await Wait(0.5f);
-    ChangeState(站立);
   }
 
   Routine Cor_拔刀横扫() {
@@ -122,7 +121,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     co_await Wait(0.75f);
     AimAndDash(40);
     co_await Wait(0.325f);
-    ChangeState(站立);
   }
 
   Routine Cor_拔刀三连() {
@@ -140,7 +138,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     co_await NextFrame();
     co_await FastLunge(48);
     co_await Wait(0.73f);
-    ChangeState(站立);
   }
 
   Routine Cor_跳砸() {
@@ -151,7 +148,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     }
     Dash(25);
     co_await Wait(0.51f);
-    ChangeState(站立);
   }
 
   Routine Cor_突刺拔刀斩() {
@@ -163,7 +159,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     co_await Wait(0.33f);
     EndPassThrough();
     RestoreDrag();
-    ChangeState(站立);
   }
 
   Routine Cor_虎啸() {
@@ -176,7 +171,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     F_更新攻击方向();
     co_await FastLunge(65);
     co_await Wait(0.45f);
-    ChangeState(站立);
   }
 
   Routine Cor_剑气三连() {
@@ -189,7 +183,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
       F_发射弓箭(shot);
       co_await Wait(after);
     }
-    ChangeState(站立);
   }
 
   // The guard opens after 0.2 s. A blow that it swallows brings the counter at once, and quicker.
@@ -212,7 +205,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     co_await Wait(parried ? 0.05f : 0.25f);
     AimAndDash(35);
     co_await Wait(0.55f);
-    ChangeState(站立);
   }
 
   // Pushes on every frame that he is not frozen, for a tenth of a second of such frames.

@@ -184,7 +184,7 @@ class EnemyState_黄风带圣_转阶段 final : public StateOf<EnemyAI_黄风带
 class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣, AttackState> {
   void F_攻击() override {
     _Mono组件()._C_攻击判断->_伤害 = 5;
-    Perform(Cor_攻击());
+    Perform(Cor_攻击(), 站立);
   }
 
   void F_更新攻击方向() override {
@@ -256,7 +256,6 @@ class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣
     Halt();
     for (const Move move : Chain(DrawRoll())) co_await _Mono组件().Start((this->*move)());
     co_await NextFrame();
-    ChangeState(站立);
   }
 
   // The cooldown runs whatever he does meanwhile.

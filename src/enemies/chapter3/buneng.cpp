@@ -60,7 +60,7 @@ void EnemyAI_不能::F_定身(float 时间) {
 
 void EnemyState_不能_攻击::F_攻击() {
   _Mono组件()._C_攻击判断->_伤害 = 5;
-  Perform(Cor_连招());
+  Perform(Cor_连招(), 站立);
 }
 
 void EnemyState_不能_攻击::OnExit() {
@@ -190,7 +190,6 @@ Routine EnemyState_不能_攻击::Cor_连招() {
     default:
       break;
   }
-  ChangeState(站立);
 }
 
 // The punches that crown most chains of his second phase.

@@ -30,9 +30,9 @@ class EnemyState_年兽_攻击 final : public AttackState {
     StopMove();
     _目标位置 = Target();
     if (DistanceToTarget() > kCloseRange) {
-      Perform(Chance(0.5f) ? Cor_泥头车() : Cor_飞扑());
+      Perform(Chance(0.5f) ? Cor_泥头车() : Cor_飞扑(), 站立);
     } else {
-      Perform(Chance(0.5f) ? Cor_咆哮() : Cor_踩踏());
+      Perform(Chance(0.5f) ? Cor_咆哮() : Cor_踩踏(), 站立);
     }
   }
 
@@ -51,7 +51,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
   Routine Cor_咆哮() {
     Begin("咆哮", 咆哮);
     co_await Wait(2);
-    ChangeState(站立);
   }
 
   // Two leaps, each landing on the hero's spot.
@@ -66,7 +65,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
     co_await Wait(0.1f);
     Dash(25);
     co_await Wait(0.6f);
-    ChangeState(站立);
   }
 
   // A crouch, then four bounds, the middle two turned after the hero.
@@ -82,7 +80,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
     co_await Wait(0.2f);
     Dash(25);
     co_await Wait(0.55f);
-    ChangeState(站立);
   }
 
   // Head down along one line, pushed afresh so that drag never slows him.
@@ -94,7 +91,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
       co_await Wait(0.15f);
     }
     co_await Wait(0.35f);
-    ChangeState(站立);
   }
 
   const MoveRow 咆哮 = LoadMove(8001);

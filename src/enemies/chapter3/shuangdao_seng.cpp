@@ -21,8 +21,8 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
   // The height test reads where the hero stood at the last aim of the attack before.
   void F_攻击() override {
     const float r = Random::Value();
-    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖());
-    Perform(Cor_二连());
+    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖(), 追击);
+    Perform(Cor_二连(), 站立);
   }
 
  private:
@@ -34,14 +34,12 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
     co_await Wait(0.9f);
     AimAndDash(20);
     co_await Wait(0.77f);
-    ChangeState(站立);
   }
 
   Routine Cor_回旋镖() {
     F_更新攻击方向();
     Replay("攻击_2");
     co_await Wait(ClipLength("攻击_2"));
-    ChangeState(追击);
   }
 };
 

@@ -19,9 +19,9 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
   // One roll serves every rule, in turn: a throw that the height forbids falls through to the leap.
   void F_攻击() override {
     const float r = Random::Value();
-    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖());
-    if (r < kLeapChance && _Data->_攻击范围有敌人()) return Perform(Cor_跳劈());
-    Perform(Cor_跳跃突进3连());
+    if (r < kThrowChance && DepthToStoredTarget() < kThrowDepth) return Perform(Cor_回旋镖(), 追击);
+    if (r < kLeapChance && _Data->_攻击范围有敌人()) return Perform(Cor_跳劈(), 站立);
+    Perform(Cor_跳跃突进3连(), 站立);
   }
 
  private:
@@ -32,7 +32,6 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
     co_await Wait(0.3f);
     Dash(30);
     co_await Wait(0.71f);
-    ChangeState(站立);
   }
 
   // Two pushes make the leap in; he stops, then cuts twice, each time at the hero.
@@ -51,14 +50,12 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
     co_await Wait(1);
     AimAndDash(30);
     co_await Wait(0.72f);
-    ChangeState(站立);
   }
 
   Routine Cor_回旋镖() {
     F_更新攻击方向();
     Replay("攻击_3");
     co_await Wait(ClipLength("攻击_3"));
-    ChangeState(追击);
   }
 };
 

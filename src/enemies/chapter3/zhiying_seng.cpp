@@ -18,7 +18,7 @@ class EnemyState_支应僧_攻击 final : public MonkAttack {
  public:
   void F_攻击() override {
     const float r = Random::Value();
-    Perform(r < kSwingsChance && _Data->_攻击范围有敌人() ? Cor_二连() : Cor_跳劈());
+    Perform(r < kSwingsChance && _Data->_攻击范围有敌人() ? Cor_二连() : Cor_跳劈(), 站立);
   }
 
  private:
@@ -31,7 +31,6 @@ class EnemyState_支应僧_攻击 final : public MonkAttack {
     co_await Wait(0.3f);
     Dash(20);
     co_await Wait(0.55f);
-    ChangeState(站立);
   }
 
   Routine Cor_二连() {
@@ -42,7 +41,6 @@ class EnemyState_支应僧_攻击 final : public MonkAttack {
     co_await Wait(0.65f);
     AimAndDash(30);
     co_await Wait(0.45f);
-    ChangeState(站立);
   }
 };
 

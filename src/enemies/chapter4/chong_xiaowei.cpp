@@ -17,9 +17,9 @@ class EnemyState_虫校尉_攻击 final : public MonkAttack {
  public:
   void F_攻击() override {
     if (Random::Value() < kFourBlowsChance) {
-      Perform(Cor_三连());
+      Perform(Cor_三连(), 站立);
     } else {
-      Perform(Cor_二连());
+      Perform(Cor_二连(), 站立);
     }
   }
 
@@ -36,7 +36,6 @@ class EnemyState_虫校尉_攻击 final : public MonkAttack {
     co_await Wait(0.25f);
     AimAndDash(24);
     co_await Wait(0.5f);
-    ChangeState(站立);
   }
 
   Routine Cor_二连() {
@@ -47,7 +46,6 @@ class EnemyState_虫校尉_攻击 final : public MonkAttack {
     co_await Wait(0.5f);
     AimAndDash(24);
     co_await Wait(0.33f);
-    ChangeState(站立);
   }
 };
 

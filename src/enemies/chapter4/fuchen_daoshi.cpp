@@ -39,11 +39,11 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
   void F_攻击() override {
     const float r = Random::Value();
     if (r < kSweepChance) {
-      Perform(Cor_扫戳());
+      Perform(Cor_扫戳(), 站立);
     } else if (r < kThrustChance) {
-      Perform(Cor_戳());
+      Perform(Cor_戳(), 站立);
     } else {
-      Perform(Cor_气功());
+      Perform(Cor_气功(), 站立);
     }
   }
 
@@ -67,7 +67,6 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
     DashAcross(21);
     F_发射弓箭();
     co_await Wait(0.5f);
-    ChangeState(站立);
   }
 
   Routine Cor_戳() {
@@ -78,7 +77,6 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
     DashAcross(21);
     F_发射弓箭();
     co_await Wait(0.5f);
-    ChangeState(站立);
   }
 
   // He springs back from the hero as the breath leaves him.
@@ -89,7 +87,6 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
     AimAndDash(-15);
     F_发射弓箭();
     co_await Wait(0.67f);
-    ChangeState(站立);
   }
 };
 

@@ -50,9 +50,9 @@ class EnemyState_蛇司药_攻击 final : public StateOf<EnemyAI_蛇司药, Monk
   void F_攻击() override {
     const float r = Random::Value();
     if (_Data->_攻击范围有敌人() && r < kButtChance) {
-      Perform(Cor_磕头());
+      Perform(Cor_磕头(), 站立);
     } else {
-      Perform(Cor_毒());
+      Perform(Cor_毒(), 站立);
     }
   }
 
@@ -80,7 +80,6 @@ class EnemyState_蛇司药_攻击 final : public StateOf<EnemyAI_蛇司药, Monk
       co_await Wait(0.375f);
     }
     co_await Wait(0.1f);
-    ChangeState(站立);
   }
 
   // All three go where the hero stood as he reached for them.
@@ -93,7 +92,6 @@ class EnemyState_蛇司药_攻击 final : public StateOf<EnemyAI_蛇司药, Monk
     F_生成一个毒液(_目标位置);
     F_生成一个毒液(Rotate(_目标位置, -kSpreadDegrees, from));
     co_await Wait(0.53f);
-    ChangeState(站立);
   }
 };
 

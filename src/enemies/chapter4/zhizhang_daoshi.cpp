@@ -17,9 +17,9 @@ class EnemyState_执杖道士_攻击 final : public MonkAttack {
  public:
   void F_攻击() override {
     if (Random::Value() < kThreeBlowsChance) {
-      Perform(Cor_三连());
+      Perform(Cor_三连(), 站立);
     } else {
-      Perform(Cor_顶砸());
+      Perform(Cor_顶砸(), 站立);
     }
   }
 
@@ -34,7 +34,6 @@ class EnemyState_执杖道士_攻击 final : public MonkAttack {
     co_await Wait(0.53f);
     AimAndDash(21);
     co_await Wait(0.58f);
-    ChangeState(站立);
   }
 
   Routine Cor_顶砸() {
@@ -45,7 +44,6 @@ class EnemyState_执杖道士_攻击 final : public MonkAttack {
     co_await Wait(0.53f);
     AimAndDash(21);
     co_await Wait(0.52f);
-    ChangeState(站立);
   }
 };
 
