@@ -53,6 +53,23 @@ class KangjinXingjun : public ArenaTest {
     return count;
   }
   static bool Near(Vec2 a, Vec2 b) { return Distance(a, b) < 1e-3f; }
+  // The most of them in the world at once while that chain plays, and for `after` frames more
+  // with him switched off.
+  int MostDuring(int chain, const std::string& name, int after = 0) {
+    BeginFixed(chain);
+    int most = 0;
+    const auto count = [&] {
+      most = std::max(most, Named(name));
+      return State() == 站立;
+    };
+    EXPECT_TRUE(RunUntil(count, 3));
+    boss->SetEnabled(false);
+    for (int frame = 0; frame < after; ++frame) {
+      count();
+      Step();
+    }
+    return most;
+  }
 
   Ref<EnemyAI_亢金星君> boss;
 };
@@ -259,32 +276,14 @@ TEST_F(KangjinXingjun, TheSideTakeOffGoesToTheSideAwayFromTheHero) {
 // The third wave of the combo is called as he leaps away, but the combo is over before it falls.
 TEST_F(KangjinXingjun, TheComboCallsTwoWavesOfLightning) {
   Enter();
-  BeginFixed(5);
-  int most = 0;
-  const auto count = [&] {
-    most = std::max(most, Named("kangjin_big_strike"));
-    return State() == 站立;
-  };
-  ASSERT_TRUE(RunUntil(count, 3));
-  boss->SetEnabled(false);
-  for (int frame = 0; frame < 60; ++frame) {
-    count();
-    Step();
-  }
-  EXPECT_EQ(most, 3) << "one strike, then two";
+  EXPECT_EQ(MostDuring(5, "kangjin_big_strike", 60), 3) << "one strike, then two";
 }
 
 // The tail's side routine closes with a circle at each corner, just before the tail itself ends.
 TEST_F(KangjinXingjun, TheTailClosesWithACircleInEachCorner) {
   Enter();
-  BeginFixed(8);
-  int most = 0;
-  const auto count = [&] {
-    most = std::max(most, Named("kangjin_circle"));
-    return State() == 站立;
-  };
-  ASSERT_TRUE(RunUntil(count, 3));
-  EXPECT_EQ(most, 5) << "one where he lands, then one in each of the four corners";
+  EXPECT_EQ(MostDuring(8, "kangjin_circle"), 5)
+      << "one where he lands, then one in each of the four corners";
 }
 
 TEST_F(KangjinXingjun, AThunderBallBurstsIntoACircleOnlyIfItIsStillFlying) {
