@@ -2,6 +2,7 @@
 // routine that reads like its choreography and ends by changing state.
 #pragma once
 
+#include "enemy/chain.h"
 #include "enemy/enemy_state.h"
 #include "game/tables.h"
 
@@ -33,6 +34,14 @@ class AttackState : public EnemyState_Base {
   void Perform(Routine move, EnemyStateName_Type next);
   void StopMove() { _Cor_攻击.Stop(); }
 
+  // Where a chain's moves run: in the chain's own routine, so that stopping the chain stops the
+  // move in hand too; or apart, each started as a routine of the enemy's parts and awaited, so
+  // that a stagger stops only what would follow.
+  enum class Runs { InChain, Apart };
+  // Plays a chain of this state's moves (a table of ChainWords) one after another.
+  template <class State>
+  Routine PlayChain(Chain<State> chain, Runs runs);
+
   // The clip's windows decide when it hurts.
   void Arm(const MoveRow& row) const { Arm(*_Mono组件()._C_攻击判断, row); }
   void Arm(C_攻击判断& hitbox, const MoveRow& row) const;
@@ -60,5 +69,19 @@ class AttackState : public EnemyState_Base {
 
   int performances_ = 0;
 };
+
+template <class State>
+Routine AttackState::PlayChain(Chain<State> chain, Runs runs) {
+  State& self = static_cast<State&>(*this);
+  for (ChainStep<State>& step : chain) {
+    if (step.test) {
+      co_await PlayChain(step.test(self) ? std::move(step.then) : std::move(step.otherwise), runs);
+    } else if (runs == Runs::Apart && !step.here) {
+      co_await _Mono组件().Start(step.move(self));
+    } else {
+      co_await step.move(self);
+    }
+  }
+}
 
 }  // namespace piying

@@ -74,129 +74,68 @@ bool EnemyState_不能_攻击::F_判断是否是远距离(float 距离) {
   return Distance(Position(), _目标位置) >= 距离;
 }
 
-// The chain. It plays the rolling openings itself, and starts each move as a routine of its own
-// on his parts: a stagger, which stops only the chain, lets the move in hand run to its end.
+// The entry: the phase change the first time it finds him below the mark, else an opening drawn
+// from the pool and its chain.
 Routine EnemyState_不能_攻击::Cor_连招() {
-  const auto run = [this](Routine step) { return _Mono组件().Start(std::move(step)); };
   const Enemy_StateData_Base& data = *_Data;
   if (_可以转阶段_2 && data._Curr生命 < data._MaxHP * _血量百分比_2) {
     _可以转阶段_2 = false;
     _出招序号表.insert(_出招序号表.end(), std::begin(kPhase2Openings), std::end(kPhase2Openings));
-    co_await run(Cor_转阶段_攻击架势(-1));
-    co_return ChangeState(站立);
+    co_await _Mono组件().Start(Cor_转阶段_攻击架势(-1));
+    co_return;
   }
-
   _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
-  switch (_攻击序号) {
-    case 1:
-      co_await Cor_二连翻滚();
-      if (Crowned()) {
-        if (Chance(0.4f)) co_await run(Cor_攻击_三连拳_2());
-        co_await run(Cor_攻击_上勾拳());
-      } else {
-        if (Chance(0.5f)) {
-          co_await run(Cor_攻击_回旋踢());
-        } else {
-          co_await run(Cor_攻击_膝顶());
-        }
-      }
-      break;
-    case 2:
-      co_await Cor_街舞();
-      if (Crowned()) {
-        co_await Cor_拳收尾();
-      } else {
-        co_await run(Cor_攻击_回旋踢_快());
-        if (Chance(0.5f)) {
-          co_await run(Cor_攻击_回旋踢());
-        } else {
-          co_await run(Cor_攻击_膝顶());
-          co_await run(Cor_攻击_回旋踢_快());
-        }
-      }
-      break;
-    case 3:
-      co_await Cor_翻滚跳踩();
-      if (Crowned()) {
-        if (Chance(0.3f)) {
-          co_await run(Cor_攻击_三连拳_1());
-          co_await run(Cor_攻击_三连拳_2());
-          co_await run(Cor_攻击_上勾拳());
-        } else if (Chance(0.8f)) {
-          co_await run(Cor_攻击_三连拳_2());
-          co_await run(Cor_攻击_上勾拳());
-        } else {
-          co_await run(Cor_攻击_跳砸());
-        }
-      } else {
-        co_await run(Cor_攻击_回旋踢());
-        if (Chance(0.5f)) {
-          co_await run(Cor_攻击_回旋踢());
-        } else {
-          co_await run(Cor_攻击_膝顶());
-          co_await run(Cor_攻击_回旋踢_快());
-        }
-      }
-      break;
-    case 4:
-      co_await run(Cor_攻击_回旋踢());
-      co_await run(Cor_攻击_回旋踢_快());
-      co_await run(Cor_攻击_回旋踢_快());
-      if (InPhase2()) co_await run(Cor_攻击_回旋踢_快());
-      break;
-    case 5:
-      co_await run(Cor_攻击_膝顶());
-      co_await run(Cor_攻击_回旋踢());
-      co_await run(Cor_攻击_膝顶());
-      if (!InPhase2()) break;
-      if (Chance(0.6f)) {
-        co_await run(Cor_攻击_上勾拳());
-      } else {
-        co_await run(Cor_攻击_冲拳());
-      }
-      break;
-    case 6:
-    case 7:
-      if (_攻击序号 == 6) {
-        co_await run(Cor_攻击_回旋踢());
-      } else {
-        co_await run(Cor_攻击_膝顶());
-      }
-      co_await run(Cor_攻击_回旋踢());
-      if (InPhase2()) co_await Cor_拳收尾();
-      break;
-    case 10:
-      co_await run(Cor_攻击架势(-1));
-      co_await run(Cor_攻击_三连拳_1());
-      co_await run(Cor_攻击_三连拳_2());
-      co_await run(Cor_攻击_三连拳_3());
-      co_await run(Cor_攻击_三连拳_4());
-      break;
-    case 11:
-      co_await run(Cor_攻击_冲拳());
-      co_await run(Cor_攻击_三连拳_2());
-      co_await run(Cor_攻击_上勾拳());
-      break;
-    case 12:
-      for (int smash = 0; smash < 3; ++smash) co_await run(Cor_攻击_跳砸());
-      if (Chance(0.5f)) co_await run(Cor_攻击_跳砸());
-      break;
-    case 13:
-      co_await run(Cor_攻击_跳砸());
-      co_await run(Cor_攻击_冲拳());
-      co_await run(Cor_攻击_三连拳_2());
-      co_await run(Cor_攻击_上勾拳());
-      break;
-    default:
-      break;
-  }
+  co_await PlayChain(Moves(_攻击序号), Runs::Apart);
 }
 
-// The punches that crown most chains of his second phase.
-Routine EnemyState_不能_攻击::Cor_拳收尾() {
-  if (Chance(0.4f)) co_await _Mono组件().Start(Cor_攻击_冲拳());
-  co_await _Mono组件().Start(Cor_攻击_三连拳_2());
-  co_await _Mono组件().Start(Cor_攻击_上勾拳());
+// The chains by their opening, each follow-up after it. The chain plays the three rolling openings
+// itself and starts every other move apart on his parts: a stagger, which stops only the chain,
+// lets the move in hand run to its end.
+Chain<EnemyState_不能_攻击> EnemyState_不能_攻击::Moves(int opening) {
+  using S = EnemyState_不能_攻击;
+  // The punches that crown most chains of his second phase.
+  const Chain<S> punches = {Draw(0.4f, {&S::Cor_攻击_冲拳}), &S::Cor_攻击_三连拳_2,
+                            &S::Cor_攻击_上勾拳};
+  const Step kickOrKneeAndQuickKick =
+      Draw(0.5f, {&S::Cor_攻击_回旋踢}, {&S::Cor_攻击_膝顶, &S::Cor_攻击_回旋踢_快});
+  switch (opening) {
+    case 1:
+      return {Here(&S::Cor_二连翻滚),
+              When(&S::Crowned, {Draw(0.4f, {&S::Cor_攻击_三连拳_2}), &S::Cor_攻击_上勾拳},
+                   {Draw(0.5f, {&S::Cor_攻击_回旋踢}, {&S::Cor_攻击_膝顶})})};
+    case 2:
+      return {Here(&S::Cor_街舞),
+              When(&S::Crowned, punches, {&S::Cor_攻击_回旋踢_快, kickOrKneeAndQuickKick})};
+    case 3:
+      return {Here(&S::Cor_翻滚跳踩),
+              When(&S::Crowned,
+                   {Draw(0.3f, {&S::Cor_攻击_三连拳_1, &S::Cor_攻击_三连拳_2, &S::Cor_攻击_上勾拳},
+                         {Draw(0.8f, {&S::Cor_攻击_三连拳_2, &S::Cor_攻击_上勾拳},
+                               {&S::Cor_攻击_跳砸})})},
+                   {&S::Cor_攻击_回旋踢, kickOrKneeAndQuickKick})};
+    case 4:
+      return {&S::Cor_攻击_回旋踢, &S::Cor_攻击_回旋踢_快, &S::Cor_攻击_回旋踢_快,
+              When(&S::InPhase2, {&S::Cor_攻击_回旋踢_快})};
+    case 5:
+      return {&S::Cor_攻击_膝顶, &S::Cor_攻击_回旋踢, &S::Cor_攻击_膝顶,
+              When(&S::InPhase2, {Draw(0.6f, {&S::Cor_攻击_上勾拳}, {&S::Cor_攻击_冲拳})})};
+    case 6:
+      return {&S::Cor_攻击_回旋踢, &S::Cor_攻击_回旋踢, When(&S::InPhase2, punches)};
+    case 7:
+      return {&S::Cor_攻击_膝顶, &S::Cor_攻击_回旋踢, When(&S::InPhase2, punches)};
+    case 10:
+      return {[](S& s) { return s.Cor_攻击架势(-1); }, &S::Cor_攻击_三连拳_1, &S::Cor_攻击_三连拳_2,
+              &S::Cor_攻击_三连拳_3, &S::Cor_攻击_三连拳_4};
+    case 11:
+      return {&S::Cor_攻击_冲拳, &S::Cor_攻击_三连拳_2, &S::Cor_攻击_上勾拳};
+    case 12:
+      return {&S::Cor_攻击_跳砸, &S::Cor_攻击_跳砸, &S::Cor_攻击_跳砸,
+              Draw(0.5f, {&S::Cor_攻击_跳砸})};
+    case 13:
+      return {&S::Cor_攻击_跳砸, &S::Cor_攻击_冲拳, &S::Cor_攻击_三连拳_2, &S::Cor_攻击_上勾拳};
+    default:
+      return {};
+  }
 }
 
 void EnemyState_不能_攻击::Begin(std::string_view clip, const MoveRow& row) {

@@ -28,7 +28,8 @@ class EnemyAI_不能 final : public EnemyAI_Boss {
 };
 
 // Each entry is one chain: an opening drawn from the pool, its follow-ups, and then standing.
-class EnemyState_不能_攻击 final : public StateOf<EnemyAI_不能, AttackState> {
+class EnemyState_不能_攻击 final : public StateOf<EnemyAI_不能, AttackState>,
+                                   ChainWords<EnemyState_不能_攻击> {
  public:
   void OnExit() override;
   void F_攻击() override;
@@ -41,7 +42,7 @@ class EnemyState_不能_攻击 final : public StateOf<EnemyAI_不能, AttackStat
 
  private:
   Routine Cor_连招();
-  Routine Cor_拳收尾();
+  Chain<EnemyState_不能_攻击> Moves(int opening);
   Routine Cor_二连翻滚();
   Routine Cor_街舞();
   Routine Cor_翻滚跳踩();
