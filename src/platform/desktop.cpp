@@ -45,8 +45,11 @@ class Desktop final : public Host {
         if (engine.QuitRequested()) return;
         due += kFrameTime;
       }
-      window_->Show(engine.Draw());
-      CountPicture();
+      // The game steps on while nobody can see it, but draws nothing.
+      if (window_->Seen()) {
+        window_->Show(engine.Draw());
+        CountPicture();
+      }
       ListenForTyping();
       std::this_thread::sleep_until(due - kSlack / 2);
     }

@@ -86,6 +86,10 @@ Vec2i Window::Size() const {
   return size;
 }
 
+bool Window::Seen() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void Window::Paint(const DrawList& list, Surface& surface) {
   shown_ = surface.Size();
   painter_.Paint(list, surface, static_cast<float>(shown_.y) / kCanvas.size.y);

@@ -14,6 +14,8 @@ class Window {
 
   // In the units of the mouse's position.
   Vec2i Size() const;
+  // Minimised or hidden, it shows nothing, and there is nothing worth drawing.
+  bool Seen() const;
   void Show(const DrawList& list);
   Bitmap Render(const DrawList& list);
   void SetVerticalSync(bool on);

@@ -106,6 +106,26 @@ TEST(Programs, ShrinkAWindowThatTheScreenCannotHold) {
   EXPECT_LT(Difference(picture({}), picture({"--fullscreen"})), 0.05f);
 }
 
+// Minimised, the game goes on but draws nothing, which is nearly all that a frame costs.
+TEST(Programs, DrawNothingWhileTheWindowIsHidden) {
+  VirtualDisplay display;
+  Process& game = display.Run({Program("piying"), "--log"});
+  ASSERT_TRUE(game.Says("_已三连")) << game.Output();
+  const auto cost = [&](bool hidden) {
+    display.HideWindow(hidden);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double before = game.ProcessorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return game.ProcessorSeconds() - before;
+  };
+  const double shown = cost(false), hidden = cost(true);
+  EXPECT_LT(hidden, shown / 3) << "shown " << shown << " s, hidden " << hidden << " s";
+  // Shown again, it draws again.
+  display.HideWindow(false);
+  EXPECT_TRUE(Eventually([&] { return PixelAt(display.Screen(), {640, 360}) != 0; }));
+  EXPECT_EQ(game.Quit(), 0);
+}
+
 TEST(Programs, NameABrokenOrMissingFileBeforeAnyWindowOpens) {
   namespace fs = std::filesystem;
   for (const std::string file :

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace piying {
@@ -83,6 +86,18 @@ int Process::Quit() {
   return ExitCode();
 }
 
+double Process::ProcessorSeconds() const {
+  std::ifstream stat(Format("/proc/{}/stat", id_));
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  // The fields after the name, which is in brackets and may hold spaces.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::vector<std::string> field{std::istream_iterator<std::string>(fields), {}};
+  // These start at the line's third field; user and system time are its 14th and 15th.
+  if (field.size() < 13) return 0;
+  return static_cast<double>(std::stoll(field[11]) + std::stoll(field[12])) /
+         static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::string Program(const std::string& name) { return PIYING_PROGRAMS "/" + name; }
 
 // The server picks a free display, and prints its number on a line when it is ready.
@@ -119,6 +134,14 @@ void VirtualDisplay::Click(Vec2i point) {
 void VirtualDisplay::ResizeWindow(Vec2i size) {
   Do({"getwindowfocus", "windowmove", "0", "0", "windowsize", std::to_string(size.x),
       std::to_string(size.y)});
+}
+
+void VirtualDisplay::HideWindow(bool hidden) {
+  Process search({"xdotool", "search", "--pid", std::to_string(program_->Id())},
+                 {{"DISPLAY", name_}});
+  if (search.ExitCode() != 0) throw std::runtime_error("xdotool found no window to hide");
+  const std::string window(Split(search.Output(), '\n').front());
+  Do({hidden ? "windowunmap" : "windowmap", window});
 }
 
 // The server keeps its screen in a file: a header of big-endian numbers, a palette, the pixels.

@@ -30,6 +30,9 @@ class Process {
   int ExitCode();
   // Asks it to end, as closing its window does.
   int Quit();
+  // The processor's seconds it has used so far, in user and system time.
+  double ProcessorSeconds() const;
+  int Id() const { return id_; }
 
  private:
   TemporaryFolder home_;
@@ -55,6 +58,8 @@ class VirtualDisplay {
   void Click(Vec2i point);
   // Puts the window in the screen's upper left corner, at this size.
   void ResizeWindow(Vec2i size);
+  // Takes the program's window off the screen, as minimising does, or puts it back.
+  void HideWindow(bool hidden);
 
   Bitmap Screen() const;
 
