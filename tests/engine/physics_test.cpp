@@ -140,6 +140,49 @@ TEST_F(Bodies, ADashNeverTunnelsThroughAThinWall) {
   }
 }
 
+// Only the fast are swept for walls, so the sweep must hold every shape at any speed, from any
+// side, and must not catch on the floor that a dash runs along.
+TEST_F(Bodies, NothingPassesThroughAWallAtAnySpeedAndADashRunsOnAlongTheFloor) {
+  Wall();
+  Make(
+      R"({"name": "edge", "layer": 21, "Collider": {"shape": "Chain", "points": [[0, 8], [0, 14]]}})");
+  const char* shapes[] = {R"({"shape": "Capsule", "size": [0.85, 0.375]})",
+                          R"({"shape": "Circle", "size": [0.15, 0.15]})", R"({"size": [2, 0.3]})"};
+  for (const char* shape : shapes) {
+    for (const float speed : {12.f, 40.f, 150.f, 600.f}) {
+      for (const float y : {0.f, 11.f}) {
+        SCOPED_TRACE(Format("{} at {} u/s at height {}", shape, speed, y));
+        for (const float way : {1.f, -1.f}) {
+          Object& body =
+              *Make(Format(R"({{"layer": 20, "Body": {{"mass": 1}}, "Collider": {}}})", shape));
+          body.SetPosition({-way * 4, y});
+          for (int frame = 0; frame < 30; ++frame) {
+            body.Get<Body>()->velocity = {way * speed, 0};
+            Step();
+          }
+          const bool passes = y > 10 && way < 0;
+          EXPECT_EQ(way * body.Position().x > 0, passes);
+          body.Destroy();
+          Step();
+        }
+      }
+    }
+  }
+
+  // A floor of two blocks side by side, and a body dashing along it at the speed of a roll.
+  Make(R"({"layer": 21, "position": [10, -1], "Collider": {"size": [10, 1]}})");
+  Make(R"({"layer": 21, "position": [20, -1], "Collider": {"size": [10, 1]}})");
+  const auto dasher = Walker({6, -0.1f});
+  dasher->gravityScale = 1;
+  RunFor(0.5f);
+  const Vec2 from = dasher->object().Position();
+  for (int frame = 0; frame < 30; ++frame) {
+    dasher->velocity = {40, dasher->velocity.y};
+    Step();
+  }
+  EXPECT_THAT(dasher->object().Position(), IsAt(from.x + 20, from.y, 0.05f));
+}
+
 // A dying enemy's leap, or the hero dropping through a floor: a body whose collider is off meets
 // nothing, and no one hears of it, but walls still hold it, one-way walls as they do.
 TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {

@@ -172,6 +172,9 @@ TEST_F(Firecrackers, NoneIsTakenUpWhileHeIsBusyAndThePromptStays) {
   EXPECT_TRUE(firecracker->object().Active());
   EXPECT_TRUE(firecracker->_ItemUI_交互键()->_可见性());
   WaitFor(正常移动);
+  // Where the roll left him, on top of it or beside it, is the floor's business.
+  hero()->F_SetPos({0, 0});
+  Step();
   Tap(kInteract);
   Step();
   EXPECT_EQ(state(), 爆竹);

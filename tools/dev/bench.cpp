@@ -48,7 +48,7 @@ constexpr int kFightFrames = 30 * 60, kCrowdFrames = 10 * 60, kWarmUpFrames = 60
 constexpr int kPlayFrames = 8 * 60;
 constexpr int kSwitches = 200;
 constexpr double kWindowSeconds = 20;
-constexpr int kSmallCrowd = 20, kLargeCrowd = 200;
+constexpr int kCrowds[] = {20, 200, 2000};
 // Real enemies of the first chapters, on a long road of the first.
 constexpr int kCrowdMap = 102;
 constexpr const char* kCrowdTemplates[] = {
@@ -248,13 +248,23 @@ void MeasureCrowds(Engine& engine) {
   const auto& scenery = *MapManager::Instance()->_Last_MapC->_GSC;
   Hero().F_SetPos(
       {(scenery._Tsf_左边界->Position().x + scenery._Tsf_右边界->Position().x) / 2, HeroAt().y});
-  // Their own enemies stay: the figures are of the map as it is, and of it with a crowd.
-  const double small = MeanFrame(engine, kSmallCrowd), large = MeanFrame(engine, kLargeCrowd);
-  Report(Format("a frame with {} enemies over map {} against one with {}, without drawing, in "
-                "processor time",
-                kLargeCrowd, kCrowdMap, kSmallCrowd),
-         Format("{:.1f} x ({:.2f} ms against {:.2f} ms)", large / small, large * 1e3, small * 1e3),
-         "at most 12 x", large / small <= 12);
+  // Their own enemies stay: what a crowd costs is what it adds to the map as it is.
+  const double bare = MeanFrame(engine, 0);
+  std::vector<double> perEnemy;
+  for (const int count : kCrowds) {
+    const double frame = MeanFrame(engine, count);
+    perEnemy.push_back((frame - bare) / count);
+    Note(
+        Format("a frame over map {} with {} enemies more, without drawing, in processor time: "
+               "{:.2f} ms against {:.2f} ms, {:.1f} us an enemy",
+               kCrowdMap, count, frame * 1e3, bare * 1e3, perEnemy.back() * 1e6));
+  }
+  const double growth = perEnemy.back() / perEnemy.front();
+  Report(Format("what an enemy adds to a frame in a crowd of {} against one of {}", kCrowds[2],
+                kCrowds[0]),
+         Format("{:.2f} x ({:.1f} us against {:.1f} us)", growth, perEnemy.back() * 1e6,
+                perEnemy.front() * 1e6),
+         "at most 2 x", growth <= 2);
 }
 
 void MeasurePlaythrough(Engine& engine) {
