@@ -32,12 +32,17 @@ class AttackState : public EnemyState_Base {
   // The same, and when the move is over the enemy goes into `next`; a move that is stopped, or
   // that has handed over to another, goes nowhere.
   void Perform(Routine move, EnemyStateName_Type next);
-  void StopMove() { _Cor_攻击.Stop(); }
+  // Stops the move, and with it the move in hand of a chain played in turn.
+  void StopMove() {
+    _Cor_攻击.Stop();
+    inHand_.Stop();
+  }
 
   // Where a chain's moves run: in the chain's own routine, so that stopping the chain stops the
   // move in hand too; or apart, each started as a routine of the enemy's parts and awaited, so
-  // that a stagger stops only what would follow.
-  enum class Runs { InChain, Apart };
+  // that a stagger stops only what would follow; or in turn, each started apart but held as the
+  // move in hand, so that StopMove stops it along with the chain.
+  enum class Runs { InChain, Apart, InTurn };
   // Plays a chain of this state's moves (a table of ChainWords) one after another.
   template <class State>
   Routine PlayChain(Chain<State> chain, Runs runs);
@@ -68,6 +73,7 @@ class AttackState : public EnemyState_Base {
   Routine Then(Routine move, EnemyStateName_Type next, int performance);
 
   int performances_ = 0;
+  RoutineHandle inHand_;
 };
 
 template <class State>
@@ -78,6 +84,10 @@ Routine AttackState::PlayChain(Chain<State> chain, Runs runs) {
       co_await PlayChain(step.test(self) ? std::move(step.then) : std::move(step.otherwise), runs);
     } else if (runs == Runs::Apart && !step.here) {
       co_await _Mono组件().Start(step.move(self));
+    } else if (runs == Runs::InTurn && !step.here) {
+      const RoutineHandle move = _Mono组件().Start(step.move(self));
+      inHand_ = move;
+      co_await move;
     } else {
       co_await step.move(self);
     }

@@ -57,6 +57,12 @@ struct ChainWords {
   static Step When(F test, Chain<State> then, Chain<State> otherwise = {}) {
     return Fork(std::move(test), std::move(then), std::move(otherwise));
   }
+  // One of the moves, by a fresh draw of its place among them as the chain gets there.
+  static Step OneOf(std::vector<typename Step::Move> moves) {
+    return Step([moves = std::move(moves)](State& state) {
+      return moves[Random::Range(0, static_cast<int>(moves.size()))](state);
+    });
+  }
   // A move the chain plays itself: stopping the chain stops it too.
   template <class F>
   static Step Here(F move) {

@@ -47,6 +47,19 @@ class EnemyAI_Base : public Component,
   // Too many in a row send the enemy home as a phantom.
   virtual void _连续移动撞墙次数(float count);
 
+  // The state under `name` as the class it was added as, or null for a name never added. Asking
+  // for it as any other class is a mistake, which fails here.
+  template <class S>
+  S* State(EnemyStateName_Type name) const {
+    EnemyState_Base* const state = _FSM.Find(name);
+    if (!state) return nullptr;
+    if (typeid(*state) != typeid(S)) {
+      throw std::logic_error(Format("{0}: its state {1} is a {2}, not a {3}", object().name, name,
+                                    TypeName(typeid(*state)), TypeName(typeid(S))));
+    }
+    return static_cast<S*>(state);
+  }
+
   Vix_FSM<EnemyStateName_Type, EnemyState_Base> _FSM;
   EnemyStateName_Type 当前状态_仅显示{};
 

@@ -52,6 +52,17 @@ TEST_F(Ghost, CombinesThreeToFiveBlows) {
   EXPECT_THAT(lengths, testing::ElementsAre(0, 3, 4, 5));
 }
 
+// A stagger stops the blow in hand, and the rest of the combination with it.
+TEST_F(Ghost, AStaggerEndsTheBlowInHandAndTheCombination) {
+  EnterArena();
+  const auto ghost = SpawnEnemy("chapter1/ghost", {6, 0});
+  ghost->_Data()._Atk = 0;
+  Provoke(*ghost, "龟派气功_蓄力");
+  Stagger(*ghost);
+  ASSERT_EQ(State(*ghost), 受击);
+  EXPECT_FALSE(RunUntil([&] { return Clip(*ghost) != "受击"; }, 1.7f)) << Clip(*ghost);
+}
+
 class Elder : public ArenaTest {
  protected:
   Elder() {

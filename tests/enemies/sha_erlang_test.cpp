@@ -28,7 +28,7 @@ TEST_F(ShaErlang, TheKingComesWithHimAndGoesWithHim) {
 }
 
 TEST_F(ShaErlang, TheKingsDeathQuickensHim) {
-  auto& chase = dynamic_cast<EnemyState_Boss_追击&>(*boss->_FSM.Find(追击));
+  auto& chase = *boss->State<EnemyState_Boss_追击>(追击);
   chase._累计追击判定次数 = 2;
   Kill(*king);
   const Enemy_StateData_Base& data = boss->_Data();
@@ -36,7 +36,7 @@ TEST_F(ShaErlang, TheKingsDeathQuickensHim) {
   EXPECT_EQ(std::pair(data._追击时间_x, data._追击时间_y), std::pair(0.4f, 0.8f));
   EXPECT_EQ(chase._累计追击判定次数, 0);
   EXPECT_THAT(chase._判断X次后出手, testing::AnyOf(3, 4));
-  const auto& standing = dynamic_cast<EnemyState_Boss_站立&>(*boss->_FSM.Find(站立));
+  const auto& standing = *boss->State<EnemyState_Boss_站立>(站立);
   EXPECT_EQ(std::pair(standing._1, standing._2), std::pair(0.3f, 0.5f));
   EXPECT_TRUE(
       MyDataManager::Instance()->F_判断Boss是否已经击败(static_cast<int>(Enum_Enemy::沙国王)));

@@ -1,6 +1,7 @@
 // The rules that all ordinary enemies share, shown on the wolves.
 #include "enemy/sensors.h"
 #include "enemy/spirit_drop.h"
+#include "enemy/swordsman.h"
 #include "engine/core/clock.h"
 #include "level/effects.h"
 #include "level/projectiles.h"
@@ -180,6 +181,14 @@ TEST_F(Enemies, FloorEffectsLandAheadOfTheWayTheFigureFaces) {
   auto slam = made();
   EXPECT_EQ(slam->Position(), (Vec2{8, 0}));
   EXPECT_EQ(slam->LocalScale(), (Vec2{0.5f, 0.5f}));
+}
+
+TEST_F(Enemies, AStateIsFetchedAsTheClassItWasAddedAsAndNoOther) {
+  const auto wolf = Wolf({30, 0});
+  EXPECT_EQ(wolf->State<EnemyState_狼剑客_站立>(站立), wolf->_FSM.Find(站立));
+  EXPECT_EQ(wolf->State<EnemyState_狼剑客_站立>(飞升), nullptr);
+  EXPECT_THROW(wolf->State<EnemyState_狼剑客_散步>(站立), std::logic_error);
+  EXPECT_THROW(wolf->State<EnemyState_Base>(站立), std::logic_error) << "not even as a base";
 }
 
 TEST_F(Enemies, AnEnemyWithoutItsPartsSaysSo) {

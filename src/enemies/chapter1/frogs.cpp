@@ -191,7 +191,7 @@ class SorcererAttack : public EnemyState_大呱呱1_攻击 {
 
  private:
   void F_攻击() final {
-    Chance(spellChance_) ? Perform(Spell(Random::Value())) : F_大大呱呱1出招逻辑();
+    Chance(spellChance_) ? Perform(Spell(Random::Value()), 站立) : F_大大呱呱1出招逻辑();
   }
 
   float spellChance_;
@@ -211,7 +211,6 @@ class StormAttack : public SorcererAttack {
       co_await Wait(0.1f);
     }
     co_await Wait(0.25f);
-    ChangeState(站立);
   }
 
   Routine Rain(Template<C_攻击判断> strike) {
@@ -224,7 +223,6 @@ class StormAttack : public SorcererAttack {
       co_await Wait(0.06f);
     }
     co_await Wait(0.35f);
-    ChangeState(站立);
   }
 
  private:
@@ -271,7 +269,6 @@ class EnemyState_大呱呱2_攻击 final : public StateOf<EnemyAI_大呱呱2, St
       _Mono_大呱呱2()._小闪电Prefab.InstantiateAt(Position())->F_Init(way, ArmedDamage());
     }
     co_await Wait(0.75f);
-    ChangeState(站立);
   }
 
   const MoveRow 口吐闪电 = LoadMove(5101);
@@ -368,7 +365,6 @@ class EnemyState_大呱呱4_攻击 final : public StateOf<EnemyAI_大呱呱4, So
       co_await Wait(0.1f);
     }
     co_await Wait(0.25f);
-    ChangeState(站立);
   }
 
   void F_生成一个毒液() {
@@ -384,7 +380,6 @@ class EnemyState_大呱呱4_攻击 final : public StateOf<EnemyAI_大呱呱4, So
       co_await Wait(0.35f);
     }
     co_await Wait(0.35f);
-    ChangeState(站立);
   }
 
   const MoveRow 毒液 = LoadMove(5301);  // a pool's damage a second, and the seconds between ticks

@@ -48,58 +48,60 @@ class EnemyState_幽魂_散步 final : public EnemyState_Boss {
   float _Speed = 1, _Distance = 0;
 };
 
-class EnemyState_幽魂_攻击 final : public AttackState {
+class EnemyState_幽魂_攻击 final : public AttackState, ChainWords<EnemyState_幽魂_攻击> {
+  using S = EnemyState_幽魂_攻击;
+
   // It drifts on into its attack, and changes neither drag nor collisions.
   void OnEnter() override { F_攻击(); }
   void OnExit() override { StopMove(); }
 
+  // Now and then the shock waves, else a combination of a drawn length. Each move in its turn is
+  // the move in hand, so that leaving the state stops it, and the chain with it.
   void F_攻击() override {
-    if (Chance(0.15f)) return Perform(Cor_震荡波四连());
-    _连击次数 = 0;
-    _Max连击次数 = Random::Range(_Ran连击次数.x, _Ran连击次数.y);
-    F_连击();
+    Chain<S> chain =
+        Chance(0.15f) ? Shockwaves() : Combination(Random::Range(_Ran连击次数.x, _Ran连击次数.y));
+    Perform(PlayChain(std::move(chain), Runs::InTurn), 站立);
   }
 
-  void F_连击() {
-    // A frame of this between blows lets the same clip start again.
+  // Four shock waves, and on even odds the energy blast after them.
+  static Chain<S> Shockwaves() { return {&S::Cor_震荡波四连, Draw(0.5f, {&S::Cor_龟派气功})}; }
+
+  // So many blows, each drawn afresh from the five as the one before it ends.
+  static Chain<S> Combination(int blows) {
+    const Chain<S> blow = {Here(&S::Cor_空白),
+                           OneOf({&S::Cor_龟派气功, &S::Cor_双峰贯耳, &S::Cor_扫地, &S::Cor_磕头,
+                                  &S::Cor_震荡波_一段})};
+    Chain<S> combination;
+    for (int i = 0; i < blows; ++i) combination.insert(combination.end(), blow.begin(), blow.end());
+    return combination;
+  }
+
+  // A frame of this between blows lets the same clip start again.
+  Routine Cor_空白() {
     Play("New State");
-    const bool 有后续 = ++_连击次数 < _Max连击次数;
-    switch (Random::Range(0, 5)) {
-      case 0:
-        return Perform(Cor_龟派气功(有后续));
-      case 1:
-        return Perform(Cor_双峰贯耳(有后续));
-      case 2:
-        return Perform(Cor_扫地(有后续));
-      case 3:
-        return Perform(Cor_磕头(有后续));
-      default:
-        return Perform(Cor_震荡波_一段(有后续));
-    }
+    co_return;
   }
-
-  void F_判断是否有后续(bool 有后续) { 有后续 ? F_连击() : ChangeState(站立); }
 
   void F_攻击朝向和冲力(float 冲力) {
     AimAndDash(冲力 * 4);
     FaceAtUnitSize(TargetIsRight());
   }
 
-  Routine Cor_双峰贯耳(bool 有后续) { return Blow("双峰贯耳", 双峰贯耳, 10, 有后续); }
-  Routine Cor_扫地(bool 有后续) { return Blow("扫地", 扫地, 10, 有后续); }
-  Routine Cor_磕头(bool 有后续) { return Blow("磕头", 磕头, 10, 有后续); }
-  Routine Cor_震荡波_一段(bool 有后续) { return Blow("震荡波_一段", 震荡波_一段, 0, 有后续); }
+  Routine Cor_双峰贯耳() { return Blow("双峰贯耳", 双峰贯耳, 10); }
+  Routine Cor_扫地() { return Blow("扫地", 扫地, 10); }
+  Routine Cor_磕头() { return Blow("磕头", 磕头, 10); }
+  Routine Cor_震荡波_一段() { return Blow("震荡波_一段", 震荡波_一段, 0); }
 
-  Routine Blow(std::string clip, MoveRow row, float 冲力, bool 有后续) {
+  // Each blow lasts as long as its clip.
+  Routine Blow(std::string clip, MoveRow row, float 冲力) {
     co_await NextFrame();
     Arm(row);
     F_攻击朝向和冲力(冲力);
     Play(clip);
     co_await Wait(ClipLength(clip));
-    F_判断是否有后续(有后续);
   }
 
-  Routine Cor_龟派气功(bool 有后续) {
+  Routine Cor_龟派气功() {
     co_await NextFrame();
     Arm(龟派气功_释放);
     F_攻击朝向和冲力(0);
@@ -108,7 +110,6 @@ class EnemyState_幽魂_攻击 final : public AttackState {
 
     Play("龟派气功_释放");
     co_await Wait(Random::Range(0.8f, 1.2f));
-    F_判断是否有后续(有后续);
   }
 
   Routine Cor_震荡波四连() {
@@ -116,7 +117,6 @@ class EnemyState_幽魂_攻击 final : public AttackState {
     Arm(震荡波_四连);
     Play("震荡波_四连");
     co_await Wait(ClipLength("震荡波_四连"));
-    Chance(0.5f) ? Perform(Cor_龟派气功(false)) : ChangeState(站立);
   }
 
   const MoveRow 双峰贯耳 = LoadMove(1001);
@@ -126,7 +126,6 @@ class EnemyState_幽魂_攻击 final : public AttackState {
   const MoveRow 震荡波_四连 = LoadMove(1005);
   const MoveRow 龟派气功_释放 = LoadMove(1006);
 
-  int _连击次数 = 0, _Max连击次数 = 0;
   // Blows in a combination: from x up to, but without, y.
   static constexpr struct { int x, y; } _Ran连击次数{3, 6};
 };

@@ -29,8 +29,10 @@ class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, Atta
   }
   void F_攻击() override {
     const bool shielded = _Data_骨悚然()._Curr生命_盾 > 0;
+    // After a charge he chases on; after a bash or a combination he stands.
     if (shielded && Chance(kShieldMoveChance)) {
-      return Perform(Chance(kBashChance) ? Cor_盾击() : Cor_开车());
+      if (Chance(kBashChance)) return Perform(Cor_盾击(), 站立);
+      return Perform(Cor_开车(), 追击);
     }
     Perform(Cor_普通攻击(), 站立);
   }
@@ -42,7 +44,6 @@ class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, Atta
     F_更新攻击方向();
     Play("盾击");
     co_await Wait(ClipLength("盾击"));
-    ChangeState(站立);
   }
   // Head down behind the shield, in five strides along one line.
   Routine Cor_开车() {
@@ -54,7 +55,6 @@ class EnemyState_骨耸然_攻击 final : public StateOf<EnemyAI_骨悚然, Atta
       Dash(kStrikeSpeed);
       co_await Wait(kChargeStride);
     }
-    ChangeState(追击);
   }
   Routine Cor_普通攻击() {
     F_更新攻击方向();

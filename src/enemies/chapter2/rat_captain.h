@@ -31,16 +31,26 @@ class EnemyAI_鼠校尉 : public EnemyAI_狼剑客 {
   void Describe(Fields& f) override { f("_有盾", _有盾); }
   void BeAttack(AttackInfo& attackInfo) override;
 
-  Enemy_StateData_鼠校尉& _Data_鼠校尉() { return dynamic_cast<Enemy_StateData_鼠校尉&>(_Data()); }
+  // Made at the first call, as _Data is.
+  Enemy_StateData_鼠校尉& _Data_鼠校尉() {
+    _Data();
+    return *_mData_鼠校尉;
+  }
   // Whether the shield takes a blow from there.
   bool F_挡得住(Vec2 from);
 
   bool _有盾 = true;
 
  protected:
-  std::unique_ptr<Enemy_StateData_Base> MakeData() override {
-    return std::make_unique<Enemy_StateData_鼠校尉>(*this, _有盾);
+  // Kept as its own kind where it is made.
+  std::unique_ptr<Enemy_StateData_Base> MakeData() final {
+    auto data = std::make_unique<Enemy_StateData_鼠校尉>(*this, _有盾);
+    _mData_鼠校尉 = data.get();
+    return data;
   }
+
+ private:
+  Ref<Enemy_StateData_鼠校尉> _mData_鼠校尉;
 };
 
 }  // namespace piying

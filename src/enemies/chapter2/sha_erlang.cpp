@@ -155,12 +155,8 @@ class EnemyAI_沙二郎 final : public EnemyAI_Boss {
     data._站立时间_y = kQuickStandTo;
     data._追击时间_x = kQuickChaseFrom;
     data._追击时间_y = kQuickChaseTo;
-    if (const auto standing = dynamic_cast<EnemyState_Boss_站立*>(_FSM.Find(站立))) {
-      standing->F_计算攻击欲望();
-    }
-    if (const auto chase = dynamic_cast<EnemyState_Boss_追击*>(_FSM.Find(追击))) {
-      chase->F_计算攻击欲望();
-    }
+    if (const auto standing = State<EnemyState_Boss_站立>(站立)) standing->F_计算攻击欲望();
+    if (const auto chase = State<EnemyState_Boss_追击>(追击)) chase->F_计算攻击欲望();
   }
 
   Template<EnemyAI_沙国王> _EnemyAI_沙国王Prefab;

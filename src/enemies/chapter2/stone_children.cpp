@@ -90,11 +90,7 @@ class EnemyState_石双双_攻击 final : public StoneAttack {
   }
 
   Routine Cor_左正蹬() { co_await Strike("左正蹬", 0.25f, 35, 0.3f); }
-
-  Routine Cor_磕头() {
-    co_await Strike("磕头", 0.22f, 15, 0.25f);
-    ChangeState(站立);
-  }
+  Routine Cor_磕头() { co_await Strike("磕头", 0.22f, 15, 0.25f); }
 
   Routine Cor_喷射() {
     F_更新攻击方向();
@@ -112,12 +108,13 @@ class EnemyState_石双双_攻击 final : public StoneAttack {
 
 class EnemyState_石苍苍_攻击 final : public StoneAttack {
   void F_攻击() override {
+    // After a head-butt it stands; after a roll or a leap it chases on.
     if (std::exchange(Child()._解除伪装后直接攻击, false)) return Perform(Cor_跳跃磕头(), 追击);
-    if (_Data->_攻击范围有敌人()) {
-      Perform(Chance(kCloseHeadButtChance) ? Cor_磕头() : Cor_开车(), 追击);
-    } else {
-      Perform(Chance(kFarLeapChance) ? Cor_跳跃磕头() : Cor_开车(), 追击);
+    if (!_Data->_攻击范围有敌人()) {
+      return Perform(Chance(kFarLeapChance) ? Cor_跳跃磕头() : Cor_开车(), 追击);
     }
+    if (Chance(kCloseHeadButtChance)) return Perform(Cor_磕头(), 站立);
+    Perform(Cor_开车(), 追击);
   }
 
   // It rolls at the hero in a run of shoves, all along one aim.
@@ -136,7 +133,6 @@ class EnemyState_石苍苍_攻击 final : public StoneAttack {
   Routine Cor_磕头() {
     ArmFully();
     co_await Strike("磕头", 0.33f, 15, 0.25f);
-    ChangeState(站立);
   }
 
   Routine Cor_跳跃磕头() {

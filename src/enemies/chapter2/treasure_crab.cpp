@@ -139,11 +139,9 @@ void EnemyAI_宝箱蟹::SetUp() {
   _Data();
   Parts()._Rb2D->drag = kDrag;
   _ItemUI_交互键.Prepare(PromptSaying("打开"), Parts()._Tsf_HP, {this, &EnemyAI_宝箱蟹::F_开箱});
-  AddState<EnemyState_宝箱蟹_站立>(站立);
-  AddState<EnemyState_宝箱蟹_散步>(散步);
-  AddState<EnemyState_宝箱蟹_攻击>(攻击);
-  AddState<EnemyState_宝箱蟹_受击>(受击);
-  AddState<EnemyState_宝箱蟹_死亡>(死亡);
+  _States = {&AddState<EnemyState_宝箱蟹_站立>(站立), &AddState<EnemyState_宝箱蟹_散步>(散步),
+             &AddState<EnemyState_宝箱蟹_攻击>(攻击), &AddState<EnemyState_宝箱蟹_受击>(受击),
+             &AddState<EnemyState_宝箱蟹_死亡>(死亡)};
 }
 
 void EnemyAI_宝箱蟹::F_显示() {
@@ -183,7 +181,10 @@ void EnemyAI_宝箱蟹::OnCollisionEnter(const Collision& collision) {
 }
 
 EnemyState_宝箱蟹* EnemyAI_宝箱蟹::Current() const {
-  return dynamic_cast<EnemyState_宝箱蟹*>(_FSM.currState.Get());
+  for (const Ref<EnemyState_宝箱蟹>& state : _States) {
+    if (state.Get() == _FSM.currState.Get()) return state.Get();
+  }
+  return nullptr;
 }
 
 void EnemyAI_宝箱蟹::AfterFrame() {

@@ -45,7 +45,11 @@ class EnemyAI_宝箱蟹 final : public EnemyAI_Base {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
+  // The state it is in, or null before its first.
   EnemyState_宝箱蟹* Current() const;
+
+  // All its states, as their common kind, kept as they are added.
+  std::vector<Ref<EnemyState_宝箱蟹>> _States;
 };
 
 // Put on the crab's trigger child; it passes the hero's comings and goings to the crab.

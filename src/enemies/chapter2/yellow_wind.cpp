@@ -192,8 +192,7 @@ class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣
     FaceAtUnitSize(_攻击方向.x > 0);
   }
 
-  using Move = Routine (EnemyState_黄风带圣_攻击::*)();
-
+  // The roll: each phase's first attack is its new move; else a draw among the phase's rolls.
   int DrawRoll() {
     EnemyAI_黄风带圣& boss = Self();
     if (boss._三阶段已触发) {
@@ -207,7 +206,9 @@ class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣
     return Random::Range(1, 7);
   }
 
-  std::vector<Move> Chain(int roll) {
+  // The chains by their roll. A summon chosen while it cools down gives way to a backhand and a
+  // slam; chosen when ready, it starts its cooldown at once.
+  Chain<EnemyState_黄风带圣_攻击> Moves(int roll) {
     using S = EnemyState_黄风带圣_攻击;
     switch (roll) {
       case 1:
@@ -243,7 +244,7 @@ class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣
         return {&S::Cor_转身扫击_2, &S::Cor_回首掏_2};
       case 15:
         return {&S::Cor_回首掏_1, &S::Cor_下砸_2};
-      default:
+      default:  // 16
         if (!_Can召唤龙卷风) return {&S::Cor_回首掏_1, &S::Cor_下砸_2};
         _Can召唤龙卷风 = false;
         Cooldown(_召唤龙卷风CD, &S::F_召唤龙卷风CD);
@@ -254,7 +255,7 @@ class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣
   // Each blow is a routine of its own on his parts, so that stopping the chain leaves it be.
   Routine Cor_攻击() {
     Halt();
-    for (const Move move : Chain(DrawRoll())) co_await _Mono组件().Start((this->*move)());
+    co_await PlayChain(Moves(DrawRoll()), Runs::Apart);
     co_await NextFrame();
   }
 
