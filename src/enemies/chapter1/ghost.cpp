@@ -63,8 +63,8 @@ class EnemyState_幽魂_攻击 final : public AttackState, ChainWords<EnemyState
     Perform(PlayChain(std::move(chain), Runs::InTurn), 站立);
   }
 
-  // Four shock waves, and on even odds the energy blast after them.
-  static Chain<S> Shockwaves() { return {&S::Cor_震荡波四连, Draw(0.5f, {&S::Cor_龟派气功})}; }
+  // Four shock waves, and on even odds (a draw above a half) the energy blast after them.
+  static Chain<S> Shockwaves() { return {&S::Cor_震荡波四连, Draw(0.5f, {}, {&S::Cor_龟派气功})}; }
 
   // So many blows, each drawn afresh from the five as the one before it ends.
   static Chain<S> Combination(int blows) {
