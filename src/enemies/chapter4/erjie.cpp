@@ -63,7 +63,6 @@ void EnemyState_蜘蛛二姐_追击::OnUpdate() {
 
 EnemyState_Base& EnemyState_蜘蛛二姐_攻击::Init(Enemy_StateData_Base& data) {
   AttackState::Init(data);
-  _Mono_蜘蛛二姐();  // an owner of another class is a mistake in the template
   三连击 = LoadMove(13001);
   前刺 = LoadMove(13002);
   下砸 = LoadMove(13003);
@@ -83,7 +82,7 @@ void EnemyState_蜘蛛二姐_攻击::OnEnter() {
   F_攻击();
 }
 
-void EnemyState_蜘蛛二姐_攻击::F_攻击() { _Mono组件().Start(Cor_攻击()); }
+void EnemyState_蜘蛛二姐_攻击::F_攻击() { Perform(Cor_攻击(), 站立); }
 
 // A stagger or death cuts the chain and its move short; the spin goes with them.
 void EnemyState_蜘蛛二姐_攻击::OnExit() {
@@ -98,105 +97,46 @@ Routine EnemyState_蜘蛛二姐_攻击::Cor_攻击() {
   const EnemyAI_蜘蛛二姐& boss = _Mono_蜘蛛二姐();
   _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
   if (boss._开启固定出招) _攻击序号 = boss._固定出招序号;
-
   co_await Cor_连招(_攻击序号);
-  ChangeState(站立);
 }
 
-// One of her chains by its entry; an entry she does not know plays nothing.
-Routine EnemyState_蜘蛛二姐_攻击::Cor_连招(int entry) {
+// Her chains by their entry, in the order of her list; an entry she does not know plays nothing.
+// Each move is awaited inside the chain.
+Chain<EnemyState_蜘蛛二姐_攻击> EnemyState_蜘蛛二姐_攻击::Moves(int entry) {
+  using S = EnemyState_蜘蛛二姐_攻击;
   switch (entry) {
     case 10:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_三连击_3();
-      if (Chance(0.6f)) {
-        co_await Cor_前刺_1();
-        co_await Cor_前刺_2();
-      }
-      break;
+      return {&S::Cor_三连击_1, &S::Cor_三连击_2, &S::Cor_三连击_3,
+              Draw(0.6f, {&S::Cor_前刺_1, &S::Cor_前刺_2})};
     case 11:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_大风车();
-      break;
+      return {&S::Cor_三连击_1, &S::Cor_三连击_2, &S::Cor_大风车};
     case 12:
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      if (Chance(0.4f)) {
-        co_await Cor_三连击_1();
-        co_await Cor_三连击_2();
-        co_await Cor_三连击_3();
-      }
-      break;
+      return {&S::Cor_三连击_1, &S::Cor_三连击_2, &S::Cor_下砸_1, &S::Cor_下砸_2,
+              Draw(0.4f, {&S::Cor_三连击_1, &S::Cor_三连击_2, &S::Cor_三连击_3})};
     case 20:
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      if (Chance(0.6f)) {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      co_await Cor_前刺_1();
-      co_await Cor_前刺_2();
-      break;
+      return {&S::Cor_下砸_1, &S::Cor_下砸_2,
+              Draw(0.6f, {&S::Cor_下砸_1, &S::Cor_下砸_2, &S::Cor_前刺_1, &S::Cor_前刺_2},
+                   {&S::Cor_前刺_1, &S::Cor_前刺_2})};
     case 21:
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      if (Chance(0.4f)) {
-        co_await Cor_三连击_3();
-      } else {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      break;
+      return {&S::Cor_下砸_1, &S::Cor_下砸_2, &S::Cor_三连击_1, &S::Cor_三连击_2,
+              Draw(0.4f, {&S::Cor_三连击_3}, {&S::Cor_下砸_1, &S::Cor_下砸_2})};
     case 30:
-      co_await Cor_跳砸_1();
-      co_await Cor_跳砸_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      if (Chance(0.5f)) {
-        co_await Cor_三连击_3();
-      } else {
-        co_await Cor_下砸_1();
-        co_await Cor_下砸_2();
-      }
-      break;
+      return {&S::Cor_跳砸_1, &S::Cor_跳砸_2, &S::Cor_三连击_1, &S::Cor_三连击_2,
+              Draw(0.5f, {&S::Cor_三连击_3}, {&S::Cor_下砸_1, &S::Cor_下砸_2})};
     case 31:
-      co_await Cor_跳砸_1();
-      co_await Cor_跳砸_2();
-      co_await Cor_前刺_1();
-      co_await Cor_前刺_2();
-      if (Chance(0.5f)) {
-        co_await Cor_跳砸_1();
-        co_await Cor_跳砸_2();
-      }
-      break;
+      return {&S::Cor_跳砸_1, &S::Cor_跳砸_2, &S::Cor_前刺_1, &S::Cor_前刺_2,
+              Draw(0.5f, {&S::Cor_跳砸_1, &S::Cor_跳砸_2})};
     case 40:
-      co_await Cor_吐毒_1();
-      co_await Cor_吐毒_2();
-      break;
+      return {&S::Cor_吐毒_1, &S::Cor_吐毒_2};
     case 41:
-      co_await Cor_吐毒_1();
-      co_await Cor_吐毒_2();
-      co_await Cor_三连击_1();
-      co_await Cor_三连击_2();
-      co_await Cor_三连击_3();
-      co_await Cor_下砸_1();
-      co_await Cor_下砸_2();
-      break;
+      return {&S::Cor_吐毒_1,   &S::Cor_吐毒_2, &S::Cor_三连击_1, &S::Cor_三连击_2,
+              &S::Cor_三连击_3, &S::Cor_下砸_1, &S::Cor_下砸_2};
     case 50:
+      return {&S::Cor_六连击_1_2, &S::Cor_六连击_3_4, &S::Cor_六连击_3_4};
     case 51:
-      co_await Cor_六连击_1_2();
-      co_await Cor_六连击_3_4();
-      co_await Cor_六连击_3_4();
-      if (entry == 51) co_await Cor_大风车();
-      break;
+      return {&S::Cor_六连击_1_2, &S::Cor_六连击_3_4, &S::Cor_六连击_3_4, &S::Cor_大风车};
     default:
-      break;
+      return {};
   }
 }
 

@@ -41,7 +41,8 @@ class EnemyState_蜘蛛二姐_追击 : public EnemyState_Boss_追击 {
 };
 
 // One chain of moves each time, drawn from a fixed list; some branch at random midway.
-class EnemyState_蜘蛛二姐_攻击 : public StateOf<EnemyAI_蜘蛛二姐, AttackState> {
+class EnemyState_蜘蛛二姐_攻击 : public StateOf<EnemyAI_蜘蛛二姐, AttackState>,
+                                 ChainWords<EnemyState_蜘蛛二姐_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -55,9 +56,10 @@ class EnemyState_蜘蛛二姐_攻击 : public StateOf<EnemyAI_蜘蛛二姐, Atta
   std::vector<int> _出招序号表{10, 11, 12, 20, 21, 30, 31, 40, 41, 50, 51};
 
  protected:
-  // Plays the drawn chain, then stands.
+  // Draws a chain and plays it; then she stands.
   virtual Routine Cor_攻击();
-  Routine Cor_连招(int entry);
+  // One of her chains by its entry.
+  Routine Cor_连招(int entry) { return PlayChain(Moves(entry), Runs::InChain); }
 
   Routine Cor_三连击_1();
   Routine Cor_三连击_2();
@@ -81,6 +83,9 @@ class EnemyState_蜘蛛二姐_攻击 : public StateOf<EnemyAI_蜘蛛二姐, Atta
   MoveRow 毒液其他参数, 毒液其他参数2;
   MoveRow 三连击, 前刺, 下砸, 吐毒, 跳砸, 六连击, 大风车;
   float _EnterDrag = 0;
+
+ private:
+  static Chain<EnemyState_蜘蛛二姐_攻击> Moves(int entry);
 };
 
 }  // namespace piying

@@ -55,7 +55,7 @@ class EnemyState_蜢虫精_站立 final : public StateOf<EnemyAI_蜢虫精, Enem
 // than not. The moves are steps of the chain, so a blow that ends the attack ends them too.
 class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, MonkAttack> {
  public:
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   void F_发射弓箭() const {
     Sound()->F_Play_SFX_弓狼射箭();
@@ -83,7 +83,6 @@ class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, Monk
       shurikenChance = kShurikenAfterLeapChance;
     }
     if (Random::Value() < shurikenChance) co_await Cor_手里剑();
-    ChangeState(站立);
   }
 
   // Splitting the silk: the lunges that follow play no clip of their own.

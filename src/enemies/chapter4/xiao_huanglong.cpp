@@ -67,8 +67,6 @@ EnemyState_Base& EnemyState_小黄龙_攻击::Init(Enemy_StateData_Base& data) {
   for (int i = 0; i < 14; ++i) *rows[i] = LoadMove(14001 + i);
   _x次攻击内不会重复出升空 = 3;
   AttackState::Init(data);
-  // An owner of another kind is a mistake in the template.
-  (void)_Mono_小黄龙();
   return *this;
 }
 
@@ -76,7 +74,7 @@ void EnemyState_小黄龙_攻击::OnEnter() {
   Halt();
   _EnterDrag = _Rb2D().drag;
   _Mono组件().StopAllRoutines();
-  _Mono组件().Start(Cor_攻击());
+  F_攻击();
 }
 
 // The ribbons are left as they are: a drill charge cut short goes on drawing them until the next
@@ -89,6 +87,8 @@ void EnemyState_小黄龙_攻击::OnExit() {
   LetEnemiesThroughClones(false);
 }
 
+// The entry: the air chain when it is drawn and its gate is open, else the chain drawn, with chain
+// 10 in place of a barred air chain; every chain but the air chain brings the gate nearer.
 Routine EnemyState_小黄龙_攻击::Cor_攻击() {
   _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
   const EnemyAI_小黄龙& dragon = _Mono_小黄龙();
@@ -97,68 +97,65 @@ Routine EnemyState_小黄龙_攻击::Cor_攻击() {
   const int gate = _x次攻击内不会重复出升空;
   if (_攻击序号 == kAirChain && gate < 0) {
     _x次攻击内不会重复出升空 = kAirChainRest;
-    _Mono_小黄龙()._冲刺中 = true;
-    LetEnemiesThroughHero(true);
-    LetEnemiesThroughClones(true);
-    co_await Cor_插刀磁暴_空中龙车_四连_1_起手();
-    for (int dash = 0; dash < 3; ++dash) {
-      co_await Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(剩余空中冲刺时间);
-      co_await Cor_插刀磁暴_空中龙车_四连_3_空中冲刺();
-    }
-    co_await Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(剩余空中冲刺时间);
-    LetEnemiesThroughHero(false);
-    LetEnemiesThroughClones(false);
-    _Mono_小黄龙()._冲刺中 = false;
-    co_await Cor_插刀磁暴_空中龙车_四连_4_结束拍地();
   } else {
     if (_攻击序号 == kAirChain) _攻击序号 = kInsteadOfAir;
     _x次攻击内不会重复出升空 = gate - 1;
-    co_await PlayChain(_攻击序号);
   }
-  ChangeState(站立);
+  co_await PlayChain(Moves(_攻击序号), Runs::InChain);
 }
 
-// One entry of the list, apart from the air chain.
-Routine EnemyState_小黄龙_攻击::PlayChain(int entry) {
+// His chains by their entry, each move awaited in the chain; 11 only comes when it is fixed, and
+// an entry he does not know plays nothing.
+Chain<EnemyState_小黄龙_攻击> EnemyState_小黄龙_攻击::Moves(int entry) {
+  using S = EnemyState_小黄龙_攻击;
+  // The four parts of the air chain; each rise coasts out of the dash before it.
+  const ChainStep<S> 起手 = &S::Cor_插刀磁暴_空中龙车_四连_1_起手;
+  const ChainStep<S> 升空 = [](S& s) {
+    return s.Cor_插刀磁暴_空中龙车_四连_2_冲刺后升空(s.剩余空中冲刺时间);
+  };
+  const ChainStep<S> 冲刺 = &S::Cor_插刀磁暴_空中龙车_四连_3_空中冲刺;
+  const ChainStep<S> 拍地 = &S::Cor_插刀磁暴_空中龙车_四连_4_结束拍地;
   switch (entry) {
     case 1:
-      co_await Cor_单手突刺_步进二连_转身后摆();
-      break;
+      return {&S::Cor_单手突刺_步进二连_转身后摆};
     case 2:
-      co_await Cor_横扫二连_反身低扫();
-      break;
+      return {&S::Cor_横扫二连_反身低扫};
     case 3:
-      co_await Cor_正手_反手横扫_上挑();
-      break;
+      return {&S::Cor_正手_反手横扫_上挑};
     case 4:
-      co_await Cor_地面龙车();
-      co_await Cor_地面龙车_接_反手横扫();
-      break;
+      return {&S::Cor_地面龙车, &S::Cor_地面龙车_接_反手横扫};
     case 5:
-      co_await Cor_单手旋风斩_二连();
-      break;
+      return {&S::Cor_单手旋风斩_二连};
     case 6:
+      return {&S::Cor_地面龙车, &S::Cor_地面龙车_接_双手旋风斩};
     case 7:
-      co_await Cor_地面龙车();
-      co_await Cor_地面龙车_接_双手旋风斩();
-      if (entry == 7) co_await Cor_单手旋风斩_二连();
-      break;
+      return {&S::Cor_地面龙车, &S::Cor_地面龙车_接_双手旋风斩, &S::Cor_单手旋风斩_二连};
     case 8:
-      co_await Cor_丙击();
-      break;
+      return {&S::Cor_丙击};
+    case kAirChain:
+      return {&S::TakeOff, 起手, 升空, 冲刺, 升空, 冲刺, 升空, 冲刺, 升空, &S::Land, 拍地};
     case 10:
-      co_await Cor_地面龙车();
-      co_await Cor_地面龙车_接_反手横扫();
-      co_await Cor_黄龙钻_起手();
-      co_await Cor_地面龙车_接_双手旋风斩();
-      co_await Cor_单手旋风斩_二连();
-      break;
+      return {&S::Cor_地面龙车, &S::Cor_地面龙车_接_反手横扫, &S::Cor_黄龙钻_起手,
+              &S::Cor_地面龙车_接_双手旋风斩, &S::Cor_单手旋风斩_二连};
     case 11:
-      co_await Cor_黄龙钻_起手();
-      break;
+      return {&S::Cor_黄龙钻_起手};
     default:
-      break;
+      return {};
   }
+}
+
+Routine EnemyState_小黄龙_攻击::TakeOff() {
+  _Mono_小黄龙()._冲刺中 = true;
+  LetEnemiesThroughHero(true);
+  LetEnemiesThroughClones(true);
+  co_return;
+}
+
+Routine EnemyState_小黄龙_攻击::Land() {
+  LetEnemiesThroughHero(false);
+  LetEnemiesThroughClones(false);
+  _Mono_小黄龙()._冲刺中 = false;
+  co_return;
 }
 
 float EnemyState_小黄龙_攻击::AimPast(float beyond) {

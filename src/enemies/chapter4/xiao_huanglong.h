@@ -39,7 +39,7 @@ class EnemyState_小黄龙_攻击 final : public StateOf<EnemyAI_小黄龙, Atta
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
   void OnExit() override;
-  void F_攻击() override {}
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   int _攻击序号 = 10;
   std::vector<int> _出招序号表 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -50,7 +50,11 @@ class EnemyState_小黄龙_攻击 final : public StateOf<EnemyAI_小黄龙, Atta
 
  private:
   Routine Cor_攻击();
-  Routine PlayChain(int entry);
+  static Chain<EnemyState_小黄龙_攻击> Moves(int entry);
+  // Into the air chain and out of it: walls and the hero neither brake nor stop him, and he goes
+  // through the hero and his clones, until he comes down.
+  Routine TakeOff();
+  Routine Land();
   Routine Cor_单手突刺_步进二连_转身后摆();
   Routine Cor_横扫二连_反身低扫();
   Routine Cor_正手_反手横扫_上挑();

@@ -69,10 +69,11 @@ class EnemyState_紫蛛儿_攻击 final : public EnemyState_蜘蛛二姐_攻击 
   Routine Cor_埋头倒立毒爆();
   Routine Cor_致盲();
 
-  int Draw();
+  int DrawEntry();
+  static Chain<EnemyState_紫蛛儿_攻击> Moves(int entry);
 };
 
-int EnemyState_紫蛛儿_攻击::Draw() {
+int EnemyState_紫蛛儿_攻击::DrawEntry() {
   const std::vector<int>& pool = Random::Value() < kSisterShare ? _出招序号表 : _出招序号表_紫蛛儿;
   int entry = pool[Random::Range(0, static_cast<int>(pool.size()))];
   // Once, on the first attack after her health falls low; a fixed entry still uses it up.
@@ -86,34 +87,33 @@ int EnemyState_紫蛛儿_攻击::Draw() {
 }
 
 Routine EnemyState_紫蛛儿_攻击::Cor_攻击() {
-  _攻击序号 = Draw();
-  switch (_攻击序号) {
+  _攻击序号 = DrawEntry();
+  co_await PlayChain(Moves(_攻击序号), Runs::InChain);
+}
+
+// Her own chains by their entry, and her sister's by theirs; each move is awaited in the chain.
+Chain<EnemyState_紫蛛儿_攻击> EnemyState_紫蛛儿_攻击::Moves(int entry) {
+  using S = EnemyState_紫蛛儿_攻击;
+  const auto sisters = [](int chain) -> ChainStep<S> {
+    return [chain](S& s) { return s.Cor_连招(chain); };
+  };
+  switch (entry) {
     case 1:
-      co_await Cor_连招(10);
-      break;
+      return {sisters(10)};
+    case 101:
+      return {&S::Cor_转身尾击, [](S& s) { return s.Wait(0.33f); }};
+    case 102:
+      return {&S::Cor_转身尾击, &S::Cor_转身尾击_吐丝};
+    case 103:
+      return {&S::Cor_埋头倒立毒爆};
     // Her sister's six strikes, always ended with the windmill.
     case 104:
-      co_await Cor_连招(51);
-      break;
-    case 101:
-      co_await Cor_转身尾击();
-      co_await Wait(0.33f);
-      break;
-    case 102:
-      co_await Cor_转身尾击();
-      co_await Cor_转身尾击_吐丝();
-      break;
-    case 103:
-      co_await Cor_埋头倒立毒爆();
-      break;
+      return {&S::Cor_六连击_1_2, &S::Cor_六连击_3_4, &S::Cor_六连击_3_4, &S::Cor_大风车};
     case kBlinding:
-      co_await Cor_致盲();
-      break;
+      return {&S::Cor_致盲};
     default:
-      co_await Cor_连招(_攻击序号);
-      break;
+      return {sisters(entry)};
   }
-  ChangeState(站立);
 }
 
 Routine EnemyState_紫蛛儿_攻击::Cor_转身尾击() {
