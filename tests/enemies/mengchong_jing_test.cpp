@@ -90,7 +90,9 @@ TEST_F(Grasshopper, ARespawnWrapsItUpAgainAndAnUnwrappedOneStartsWithAnOrdinaryC
 }
 
 // A blow that ends the chain ends the move it is in: no lunge and no star come after it.
-TEST_F(Grasshopper, StaggeredInItsChainItNeitherLungesNorThrowsAgain) {
+// Each move of its chain runs on its own: a stagger stops the chain, but the move in hand still
+// makes its last lunge, and nothing follows it.
+TEST_F(Grasshopper, StaggeredInItsChainItEndsTheMoveInHandAndNoMore) {
   const auto grasshopper = SpawnEnemy("chapter4/mengchong_jing", {4, 0});
   Hit(*grasshopper, 1);
   RunFor(0.62f);  // between the break-out's two lunges
@@ -101,8 +103,8 @@ TEST_F(Grasshopper, StaggeredInItsChainItNeitherLungesNorThrowsAgain) {
     Step();
     fastest = std::max(fastest, grasshopper->Parts()._Rb2D->velocity.Length());
   }
-  EXPECT_LT(fastest, 8) << "no lunge after the blow";
-  EXPECT_TRUE(WorldRoot().GetAllInChildren<C_弹道_弓箭>().empty());
+  EXPECT_GT(fastest, 15) << "the break-out's last lunge";
+  EXPECT_TRUE(WorldRoot().GetAllInChildren<C_弹道_弓箭>().empty()) << "and no shuriken";
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ class EnemyState_蜢虫精_站立 final : public StateOf<EnemyAI_蜢虫精, Enem
 
 // A chain of moves, one after another, ending with a shuriken thrown from a backstep more often
 // than not. The moves are steps of the chain, so a blow that ends the attack ends them too.
-class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, MonkAttack> {
+class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, MonkAttack>,
+                                     ChainWords<EnemyState_蜢虫精_攻击> {
  public:
   void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
@@ -67,22 +68,20 @@ class EnemyState_蜢虫精_攻击 final : public StateOf<EnemyAI_蜢虫精, Monk
   EnemyAI_蜢虫精& _Mono蜢虫精() const { return Self(); }
 
  private:
-  Routine Cor_攻击() {
-    float shurikenChance = kShurikenAfterDoubleChance;
-    if (_Mono蜢虫精()._下次攻击_破茧攻击) {
-      _Mono蜢虫精()._下次攻击_破茧攻击 = false;
-      co_await Cor_破茧二连_0();
-      co_await Cor_破茧二连_1();
-      co_await Cor_破茧二连_2();
-    } else if (Random::Value() < kDoubleStrikeChance) {
-      co_await Cor_二连_1();
-      co_await Cor_二连_2();
-    } else {
-      co_await Cor_突刺();
-      co_await Cor_跳砸();
-      shurikenChance = kShurikenAfterLeapChance;
+  // Each move runs apart on its parts: a blow that staggers it stops the chain, not the move in
+  // hand.
+  Routine Cor_攻击() { co_await PlayChain(Moves(), Runs::Apart); }
+
+  Chain<EnemyState_蜢虫精_攻击> Moves() {
+    using S = EnemyState_蜢虫精_攻击;
+    if (std::exchange(_Mono蜢虫精()._下次攻击_破茧攻击, false)) {
+      return {&S::Cor_破茧二连_0, &S::Cor_破茧二连_1, &S::Cor_破茧二连_2,
+              Draw(kShurikenAfterDoubleChance, {&S::Cor_手里剑})};
     }
-    if (Random::Value() < shurikenChance) co_await Cor_手里剑();
+    return {
+        Draw(kDoubleStrikeChance,
+             {&S::Cor_二连_1, &S::Cor_二连_2, Draw(kShurikenAfterDoubleChance, {&S::Cor_手里剑})},
+             {&S::Cor_突刺, &S::Cor_跳砸, Draw(kShurikenAfterLeapChance, {&S::Cor_手里剑})})};
   }
 
   // Splitting the silk: the lunges that follow play no clip of their own.
