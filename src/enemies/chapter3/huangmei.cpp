@@ -39,7 +39,8 @@ bool AnyStillThere(const EventArgs_玩家释放身外身法::Clones& clones) {
 // Swings, a thrust, smashes, a stamp, a sweep that calls lightning down on the hero, and a burst
 // of his own body; thunder answers each of them. Only the choosing stops when he leaves the state:
 // a move already begun plays out to its end, hazards and all.
-class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState> {
+class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState>,
+                                   ChainWords<EnemyState_黄眉_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     AttackState::Init(data);
@@ -63,7 +64,7 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     SetDrag(_EnterDrag);
   }
 
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   void F_更新攻击方向() override {
     AttackState::F_更新攻击方向();
@@ -71,8 +72,6 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
   }
 
  private:
-  using Move = Routine (EnemyState_黄眉_攻击::*)();
-
   int Pick() {
     EnemyAI_黄眉& boss = Boss();
     const std::vector<int>& pool = boss._是二阶段 ? _出招序号表_2 : _出招序号表;
@@ -86,7 +85,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     return pick;
   }
 
-  std::vector<Move> Chain(int move) {
+  // The moves by their number, each part in turn. Each part is a routine of its own on his parts,
+  // so that stopping the choice leaves it be; the golden body and the turning of the clones are
+  // played by the choice itself. A number without a move sends him straight back to standing.
+  Chain<EnemyState_黄眉_攻击> Moves(int move) {
     using S = EnemyState_黄眉_攻击;
     switch (move) {
       case 1:
@@ -109,6 +111,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
         return {&S::Cor_攻击_挥锤_1, &S::Cor_攻击_挥锤_2};
       case 9:
         return {&S::Cor_攻击_自爆};
+      case kGoldenMove:
+        return {Here(&S::Cor_金身)};
+      case kTurnClonesMove:
+        return {Here(&S::Cor_策反)};
       default:
         return {};
     }
@@ -116,19 +122,15 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
 
   Routine Cor_攻击() {
     _攻击序号 = Pick();
-    if (_攻击序号 == kGoldenMove) {
-      co_await Wait(0.05f);
-      Boss()._金身(true);
-      Sound()->F_Play_SFX(kGildSound);
-      Replay("攻击_挥锤_2");
-      co_await Wait(0.95f);
-    } else if (_攻击序号 == kTurnClonesMove) {
-      co_await Cor_策反();
-    } else {
-      // Each part is a routine of its own on his parts, so that stopping the choice leaves it be.
-      for (const Move move : Chain(_攻击序号)) co_await _Mono组件().Start((this->*move)());
-    }
-    ChangeState(站立);
+    co_await PlayChain(Moves(_攻击序号), Runs::Apart);
+  }
+
+  Routine Cor_金身() {
+    co_await Wait(0.05f);
+    Boss()._金身(true);
+    Sound()->F_Play_SFX(kGildSound);
+    Replay("攻击_挥锤_2");
+    co_await Wait(0.95f);
   }
 
   Routine Cor_策反() {
