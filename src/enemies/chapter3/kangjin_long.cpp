@@ -75,17 +75,14 @@ class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, Atta
     EndPassThrough();
   }
 
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   void F_更新攻击方向() override {
     AttackState::F_更新攻击方向();
     FaceAtUnitSize(_攻击方向.x > 0);
   }
 
-  Routine Cor_攻击() {
-    co_await _Mono组件().Start(PickMove());
-    ChangeState(站立);
-  }
+  Routine Cor_攻击() { co_await _Mono组件().Start(PickMove()); }
 
   Routine PickMove() {
     const Vec2 hero = Target();
