@@ -161,41 +161,33 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
 
   bool SecondPhase() const { return Boss()._是二阶段; }
 
-  Routine Cor_攻击_横扫_1_1() {
-    Begin("攻击_横扫_1", 横扫1);
-    co_await Wait(0.35f);
+  // The common blow of his mace: wound up, he turns to the hero and lunges a tenth of a second
+  // later. Without a follow-through the lunge runs on into the next part.
+  Routine Swing(std::string clip, const MoveRow* row, float windUp, Vec2 lunge,
+                float followThrough) {
+    Begin(clip, *row);
+    co_await Wait(windUp);
     F_更新攻击方向();
     co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.16f);
+    Lunge(lunge.x, lunge.y);
+    if (followThrough > 0) co_await Wait(followThrough);
   }
+
+  Routine Cor_攻击_横扫_1_1() { return Swing("攻击_横扫_1", &横扫1, 0.35f, {40, 24}, 0.16f); }
 
   Routine Cor_攻击_横扫_1_2() {
     if (SecondPhase()) F_生成右半边电圈(Position());
     co_await Wait(0.56f);
   }
 
-  Routine Cor_攻击_横扫_2_1() {
-    Begin("攻击_横扫_2", 横扫2);
-    co_await Wait(0.45f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(38, 24);
-    co_await Wait(0.16f);
-  }
+  Routine Cor_攻击_横扫_2_1() { return Swing("攻击_横扫_2", &横扫2, 0.45f, {38, 24}, 0.16f); }
 
   Routine Cor_攻击_横扫_2_2() {
     if (SecondPhase()) F_生成右半边电圈(Position());
     co_await Wait(0.69f);
   }
 
-  Routine Cor_攻击_横扫_12_1() {
-    Begin("攻击_横扫_12", 横扫1);
-    co_await Wait(0.35f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-  }
+  Routine Cor_攻击_横扫_12_1() { return Swing("攻击_横扫_12", &横扫1, 0.35f, {40, 24}, 0); }
 
   Routine Cor_攻击_横扫_12_2() {
     co_await Wait(0.16f);
@@ -215,37 +207,29 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     co_await Wait(0.69f);
   }
 
-  Routine Cor_攻击_戳锤_1() {
-    Begin("攻击_戳锤", 戳锤);
-    co_await Wait(0.4f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.3f);
-  }
+  Routine Cor_攻击_戳锤_1() { return Swing("攻击_戳锤", &戳锤, 0.4f, {40, 24}, 0.3f); }
 
   Routine Cor_攻击_戳锤_2() {
     _Mono组件().Start(Cor_小落雷_戳锤(SecondPhase() ? 3 : 2));
     co_await Wait(0.4f);
   }
 
-  Routine Cor_攻击_下砸_雷暴2_1() {
-    Begin("攻击_下砸", 下砸);
-    co_await Wait(0.3f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.35f);
+  Routine Cor_攻击_下砸_雷暴2_1() { return Swing("攻击_下砸", &下砸, 0.3f, {40, 24}, 0.35f); }
+
+  // A storm where the template marks it, and in the second fight a ring there a moment later.
+  Routine Storm(void (EnemyState_黄眉_攻击::*spawn)(Vec2), Ref<Object> at, float ringAfter,
+                float rest) {
+    const Vec2 p = at->Position();
+    (this->*spawn)(p);
+    if (SecondPhase()) {
+      co_await Wait(ringAfter);
+      F_生成电圈(p);
+    }
+    co_await Wait(rest);
   }
 
   Routine Cor_攻击_下砸_雷暴2_2() {
-    const Vec2 p = Boss()._Tsf_下砸_雷暴2->Position();
-    F_生成雷暴2(p);
-    if (SecondPhase()) {
-      co_await Wait(0.1f);
-      F_生成电圈(p);
-    }
-    co_await Wait(0.85f);
+    return Storm(&EnemyState_黄眉_攻击::F_生成雷暴2, Boss()._Tsf_下砸_雷暴2, 0.1f, 0.85f);
   }
 
   Routine Cor_攻击_下砸_地裂_1() { return Cor_攻击_下砸_雷暴2_1(); }
@@ -272,23 +256,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     co_await Wait(0.65f);
   }
 
-  Routine Cor_攻击_跺脚_1() {
-    Begin("攻击_跺脚", 跺脚);
-    co_await Wait(0.1f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(30, 30);
-    co_await Wait(0.26f);
-  }
+  Routine Cor_攻击_跺脚_1() { return Swing("攻击_跺脚", &跺脚, 0.1f, {30, 30}, 0.26f); }
 
   Routine Cor_攻击_跺脚_2() {
-    const Vec2 p = Boss()._Tsf_跺脚_雷暴1->Position();
-    F_生成雷暴1(p);
-    if (SecondPhase()) {
-      co_await Wait(0.2f);
-      F_生成电圈(p);
-    }
-    co_await Wait(0.7f);
+    return Storm(&EnemyState_黄眉_攻击::F_生成雷暴1, Boss()._Tsf_跺脚_雷暴1, 0.2f, 0.7f);
   }
 
   // The mace swept at the sky: lightning falls where the hero stood, and again where he went.
