@@ -265,13 +265,7 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
     co_await Wait(0.1f);
   }
 
-  Routine Cor_攻击_三连_1_函数分段_2(bool isPro) {
-    if (isPro) F_生成_剑气攻击_延时激发();
-    Dash(26);
-    co_await Wait(0.1f);
-    Dash(24);
-    co_await Wait(0.3f);
-  }
+  Routine Cor_攻击_三连_1_函数分段_2(bool isPro) { return CutThrough(isPro, 26, 24); }
 
   Routine Cor_攻击_三连_2_函数分段_1(bool) {
     F_更新攻击方向();
@@ -280,11 +274,14 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
     co_await Wait(0.1f);
   }
 
-  Routine Cor_攻击_三连_2_函数分段_2(bool isPro) {
+  Routine Cor_攻击_三连_2_函数分段_2(bool isPro) { return CutThrough(isPro, 30, 28); }
+
+  // The end of each of the first two cuts: in the winged cut a wave left hanging, then two pushes.
+  Routine CutThrough(bool isPro, float first, float second) {
     if (isPro) F_生成_剑气攻击_延时激发();
-    Dash(30);
+    Dash(first);
     co_await Wait(0.1f);
-    Dash(28);
+    Dash(second);
     co_await Wait(0.3f);
   }
 

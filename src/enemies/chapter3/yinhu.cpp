@@ -282,21 +282,17 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
     co_await Wait(time);
   }
 
-  Routine Cor_跳劈() {
-    Begin("攻击_跳劈", 跳劈);
-    Halt();
-    F_更新攻击方向();
-    co_await Wait(0.23f);
-    co_await Burst(6, F_判断是否是远距离(13) ? 48 : 30, 2, 0.22f, 0.05f);
-    co_await Wait(0.47f);
-  }
+  Routine Cor_跳劈() { return Pounce("攻击_跳劈", &跳劈, 6, 48, 30, 0.05f); }
+  Routine Cor_逆回旋() { return Pounce("攻击_逆回旋", &逆回旋, 4, 38, 28, 0.06f); }
 
-  Routine Cor_逆回旋() {
-    Begin("攻击_逆回旋", 逆回旋);
+  // From a standstill, a burst of pushes at the hero, faster at a hero 13 or more away.
+  Routine Pounce(std::string clip, const MoveRow* row, int pushes, float farSpeed, float nearSpeed,
+                 float every) {
+    Begin(clip, *row);
     Halt();
     F_更新攻击方向();
     co_await Wait(0.23f);
-    co_await Burst(4, F_判断是否是远距离(13) ? 38 : 28, 2, 0.22f, 0.06f);
+    co_await Burst(pushes, F_判断是否是远距离(13) ? farSpeed : nearSpeed, 2, 0.22f, every);
     co_await Wait(0.47f);
   }
 
