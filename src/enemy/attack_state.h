@@ -80,8 +80,12 @@ template <class State>
 Routine AttackState::PlayChain(Chain<State> chain, Runs runs) {
   State& self = static_cast<State&>(*this);
   for (ChainStep<State>& step : chain) {
-    if (step.test) {
+    if (step.action) {
+      step.action(self);
+    } else if (step.test) {
       co_await PlayChain(step.test(self) ? std::move(step.then) : std::move(step.otherwise), runs);
+    } else if (!step.move) {
+      co_await PlayChain(std::move(step.then), runs);
     } else if (runs == Runs::Apart && !step.here) {
       co_await _Mono组件().Start(step.move(self));
     } else if (runs == Runs::InTurn && !step.here) {

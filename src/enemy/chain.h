@@ -1,5 +1,6 @@
-// A boss's chains as tables. A chain is the moves it plays one after another; where it forks, a
-// fresh draw or the state of the fight, asked only when the chain gets there, picks the way on.
+// A boss's chains as tables. A chain is the moves it plays one after another, with what it does
+// itself between them; where it forks, a fresh draw or the state of the fight, asked only when the
+// chain gets there, picks the way on; a run that several chains share is written once and named.
 // One loop (AttackState::PlayChain) plays every table, so a chain reads like the row it comes
 // from, and the draws come in the order the moves do.
 #pragma once
@@ -24,17 +25,22 @@ template <class State>
 struct ChainStep {
   using Move = std::function<Routine(State&)>;
   using Test = std::function<bool(State&)>;
+  using Action = std::function<void(State&)>;
 
   // A move: one of the state's routines, or a call that gives it its arguments.
   template <std::invocable<State&> F>
   ChainStep(F move) : move(std::move(move)) {}  // NOLINT: a table lists its moves bare
+  // A run of moves that several chains share, played where it stands.
+  ChainStep(Chain<State> run) : then(std::move(run)) {}  // NOLINT: and its runs too
 
   Move move;
   // Played in the chain's own routine even where the chain starts its moves apart.
   bool here = false;
-  // A fork: `then` when the test holds, else `otherwise`.
+  // A fork: `then` when the test holds, else `otherwise`; with no test and no move, a run.
   Test test;
   Chain<State> then, otherwise;
+  // Something the chain does itself on its way, in no time: no move, no wait.
+  Action action;
 
  private:
   ChainStep() = default;
@@ -63,11 +69,23 @@ struct ChainWords {
       return moves[Random::Range(0, static_cast<int>(moves.size()))](state);
     });
   }
+  // A move given its arguments when the table is written, as in With(&S::Cor_x, 0.2f).
+  template <class F, class... Args>
+  static Step With(F move, Args... args) {
+    return Step([move, args...](State& state) { return std::invoke(move, state, args...); });
+  }
   // A move the chain plays itself: stopping the chain stops it too.
   template <class F>
   static Step Here(F move) {
     Step step(std::move(move));
     step.here = true;
+    return step;
+  }
+  // Something the chain does between its moves, such as letting the hero through, in no time.
+  template <class F>
+  static Step Do(F action) {
+    Step step;
+    step.action = std::move(action);
     return step;
   }
 

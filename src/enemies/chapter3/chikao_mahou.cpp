@@ -26,7 +26,8 @@ constexpr float kChaseSpeed = 15;
 constexpr float kGrabChance = 0.6f, kGrabReach = 15;
 constexpr LayerMask kWalls = MaskOf(kWallLayer);
 
-class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴, AttackState> {
+class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴, AttackState>,
+                                       ChainWords<EnemyState_赤尻马猴_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     AttackState::Init(data);
@@ -66,17 +67,12 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
     EndPassThrough();
   }
 
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   int _攻击序号 = 0;
 
  private:
-  using Segment = Routine (EnemyState_赤尻马猴_攻击::*)(bool);
-
   EnemyAI_赤尻马猴& _Mono_赤尻马猴() const { return Self(); }
-
-  // Started on his parts and awaited: it survives the chain being stopped.
-  RoutineHandle Run(Routine segment) const { return _Mono组件().Start(std::move(segment)); }
 
   Routine Cor_攻击() {
     EnemyAI_赤尻马猴& boss = _Mono_赤尻马猴();
@@ -93,103 +89,66 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
       FadeTo(_Mono组件()._SR_影子, 1, 2);
       _攻击序号 = 5;
     }
+    co_await PlayChain(Moves(_攻击序号), Runs::Apart);
+  }
 
-    switch (_攻击序号) {
+  // The chains by their number. Each segment is started on his parts and waited for, so that a
+  // stagger stops only what would follow it; the chain plays the wind-up of the whirl, the
+  // transformation, the glide and the aerial triple itself. A number without a chain sends him
+  // straight back to standing.
+  Chain<EnemyState_赤尻马猴_攻击> Moves(int chain) {
+    using S = EnemyState_赤尻马猴_攻击;
+    const Chain<S> chop = {&S::Cor_攻击_下劈_函数分段_1, &S::Cor_攻击_下劈_函数分段_2};
+    const Chain<S> proChop = {&S::Cor_攻击_下劈_Pro_函数分段_1, &S::Cor_攻击_下劈_Pro_函数分段_2};
+    // The grab, and what follows it: a kick off the hero it caught, or a slide past him.
+    const Chain<S> grab = {&S::Cor_攻击_前掏, When(&S::_前掏命中敌人, {&S::Cor_攻击_前掏_后跳蹬},
+                                                   {&S::Cor_攻击_前掏_未命中})};
+    // The grab that ends several chains, when the hero is near enough and the draw allows.
+    const Step grabOption = When(&S::F_判断能否接_前掏, grab);
+    switch (chain) {
       case 1:
       case 11:
-        co_await Run(Cor_攻击_下劈_函数分段_1());
-        co_await Run(Cor_攻击_下劈_函数分段_2());
-        break;
+        return chop;
       case 2:
-        co_await Cor_三连({false, false, false, false, false, false});
-        break;
+        return TripleCut(false);
       case 3:
-        if (F_判断能否接_前掏()) {
-          co_await Cor_前掏();
-        } else {
-          co_await Cor_三连({false, false, false, false, false, false});
-        }
-        break;
+        return {When(&S::F_判断能否接_前掏, grab, TripleCut(false))};
       case 4:
-      case 10: {
-        const bool isPro = _攻击序号 == 10;
-        F_更新攻击方向();
-        Replay("攻击_大风车");
-        co_await Wait(1.1f);
-        co_await Run(Cor_攻击_大风车_函数分段_1(isPro));
-        co_await Run(Cor_攻击_大风车_函数分段_2(isPro));
-        co_await Cor_下劈(isPro);
-        if (isPro) co_await Cor_前掏选项();
-        break;
-      }
+        return {Here(&S::WindUpWhirl), With(&S::Cor_攻击_大风车_函数分段_1, false),
+                With(&S::Cor_攻击_大风车_函数分段_2, false), chop};
       case 5:
-        co_await Cor_转阶段();
-        break;
+        return {Here(&S::Cor_转阶段)};
       case 6:
-        co_await Cor_飞天一击();
-        co_await Cor_下劈(true);
-        co_await Cor_前掏选项();
-        break;
+        return {Here(&S::Cor_飞天一击), proChop, grabOption};
       case 7:
-        co_await Cor_空中三连();
-        co_await Cor_前掏选项();
-        break;
+        return {Here(&S::Cor_空中三连), grabOption};
       case 8:
-        co_await Cor_下劈(true);
-        co_await Cor_前掏选项();
-        break;
+        return {proChop, grabOption};
       case 9:
-        co_await Cor_三连({false, true, false, true, false, true});
-        co_await Cor_前掏选项();
-        break;
+        return {TripleCut(true), grabOption};
+      case 10:
+        return {Here(&S::WindUpWhirl), With(&S::Cor_攻击_大风车_函数分段_1, true),
+                With(&S::Cor_攻击_大风车_函数分段_2, true), proChop, grabOption};
       default:
-        break;
-    }
-    ChangeState(站立);
-  }
-
-  // The plain chop, or the one that first appears behind the hero.
-  // Each routine made in a statement of its own: g++ 12 mishandles one chosen by ?: in a routine.
-  Routine Cor_下劈(bool isPro) {
-    if (isPro) {
-      co_await Run(Cor_攻击_下劈_Pro_函数分段_1());
-      co_await Run(Cor_攻击_下劈_Pro_函数分段_2());
-    } else {
-      co_await Run(Cor_攻击_下劈_函数分段_1());
-      co_await Run(Cor_攻击_下劈_函数分段_2());
+        return {};
     }
   }
 
-  // Six segments; where one is Pro, it leaves a wave hanging, and the last lets them all go.
-  // The table stays out of the routine's frame, where g++ 12 does not keep it whole.
-  static Segment TripleCutSegment(size_t i) {
-    static constexpr Segment kSegments[] = {&EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_1,
-                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_1_函数分段_2,
-                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_1,
-                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_2_函数分段_2,
-                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_1,
-                                            &EnemyState_赤尻马猴_攻击::Cor_攻击_三连_3_函数分段_2};
-    return kSegments[i];
-  }
-  Routine Cor_三连(std::array<bool, 6> isPro) {
-    for (size_t i = 0; i < isPro.size(); ++i) {
-      const Segment segment = TripleCutSegment(i);
-      co_await Run((this->*segment)(isPro[i]));
-    }
+  // The triple cut's six segments. In the winged one each second segment leaves a wave hanging,
+  // and the last lets them all go.
+  static Chain<EnemyState_赤尻马猴_攻击> TripleCut(bool winged) {
+    using S = EnemyState_赤尻马猴_攻击;
+    return {
+        With(&S::Cor_攻击_三连_1_函数分段_1, false), With(&S::Cor_攻击_三连_1_函数分段_2, winged),
+        With(&S::Cor_攻击_三连_2_函数分段_1, false), With(&S::Cor_攻击_三连_2_函数分段_2, winged),
+        With(&S::Cor_攻击_三连_3_函数分段_1, false), With(&S::Cor_攻击_三连_3_函数分段_2, winged)};
   }
 
-  // The grab, and what follows it: a kick off the hero it caught, or a slide past him.
-  Routine Cor_前掏() {
-    co_await Run(Cor_攻击_前掏());
-    if (_前掏命中敌人) {
-      co_await Run(Cor_攻击_前掏_后跳蹬());
-    } else {
-      co_await Run(Cor_攻击_前掏_未命中());
-    }
-  }
-
-  Routine Cor_前掏选项() {
-    if (F_判断能否接_前掏()) co_await Cor_前掏();
+  // The whirl winds up in the chain itself before its segments.
+  Routine WindUpWhirl() {
+    F_更新攻击方向();
+    Replay("攻击_大风车");
+    co_await Wait(1.1f);
   }
 
   // Chain 5: once a fight, even if it is cut short.
@@ -306,13 +265,7 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
     co_await Wait(0.1f);
   }
 
-  Routine Cor_攻击_三连_1_函数分段_2(bool isPro) {
-    if (isPro) F_生成_剑气攻击_延时激发();
-    Dash(26);
-    co_await Wait(0.1f);
-    Dash(24);
-    co_await Wait(0.3f);
-  }
+  Routine Cor_攻击_三连_1_函数分段_2(bool isPro) { return CutThrough(isPro, 26, 24); }
 
   Routine Cor_攻击_三连_2_函数分段_1(bool) {
     F_更新攻击方向();
@@ -321,11 +274,14 @@ class EnemyState_赤尻马猴_攻击 final : public StateOf<EnemyAI_赤尻马猴
     co_await Wait(0.1f);
   }
 
-  Routine Cor_攻击_三连_2_函数分段_2(bool isPro) {
+  Routine Cor_攻击_三连_2_函数分段_2(bool isPro) { return CutThrough(isPro, 30, 28); }
+
+  // The end of each of the first two cuts: in the winged cut a wave left hanging, then two pushes.
+  Routine CutThrough(bool isPro, float first, float second) {
     if (isPro) F_生成_剑气攻击_延时激发();
-    Dash(30);
+    Dash(first);
     co_await Wait(0.1f);
-    Dash(28);
+    Dash(second);
     co_await Wait(0.3f);
   }
 

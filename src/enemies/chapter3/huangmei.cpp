@@ -39,7 +39,8 @@ bool AnyStillThere(const EventArgs_玩家释放身外身法::Clones& clones) {
 // Swings, a thrust, smashes, a stamp, a sweep that calls lightning down on the hero, and a burst
 // of his own body; thunder answers each of them. Only the choosing stops when he leaves the state:
 // a move already begun plays out to its end, hazards and all.
-class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState> {
+class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState>,
+                                   ChainWords<EnemyState_黄眉_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
     AttackState::Init(data);
@@ -63,7 +64,7 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     SetDrag(_EnterDrag);
   }
 
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   void F_更新攻击方向() override {
     AttackState::F_更新攻击方向();
@@ -71,8 +72,6 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
   }
 
  private:
-  using Move = Routine (EnemyState_黄眉_攻击::*)();
-
   int Pick() {
     EnemyAI_黄眉& boss = Boss();
     const std::vector<int>& pool = boss._是二阶段 ? _出招序号表_2 : _出招序号表;
@@ -86,7 +85,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     return pick;
   }
 
-  std::vector<Move> Chain(int move) {
+  // The moves by their number, each part in turn. Each part is a routine of its own on his parts,
+  // so that stopping the choice leaves it be; the golden body and the turning of the clones are
+  // played by the choice itself. A number without a move sends him straight back to standing.
+  Chain<EnemyState_黄眉_攻击> Moves(int move) {
     using S = EnemyState_黄眉_攻击;
     switch (move) {
       case 1:
@@ -109,6 +111,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
         return {&S::Cor_攻击_挥锤_1, &S::Cor_攻击_挥锤_2};
       case 9:
         return {&S::Cor_攻击_自爆};
+      case kGoldenMove:
+        return {Here(&S::Cor_金身)};
+      case kTurnClonesMove:
+        return {Here(&S::Cor_策反)};
       default:
         return {};
     }
@@ -116,19 +122,15 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
 
   Routine Cor_攻击() {
     _攻击序号 = Pick();
-    if (_攻击序号 == kGoldenMove) {
-      co_await Wait(0.05f);
-      Boss()._金身(true);
-      Sound()->F_Play_SFX(kGildSound);
-      Replay("攻击_挥锤_2");
-      co_await Wait(0.95f);
-    } else if (_攻击序号 == kTurnClonesMove) {
-      co_await Cor_策反();
-    } else {
-      // Each part is a routine of its own on his parts, so that stopping the choice leaves it be.
-      for (const Move move : Chain(_攻击序号)) co_await _Mono组件().Start((this->*move)());
-    }
-    ChangeState(站立);
+    co_await PlayChain(Moves(_攻击序号), Runs::Apart);
+  }
+
+  Routine Cor_金身() {
+    co_await Wait(0.05f);
+    Boss()._金身(true);
+    Sound()->F_Play_SFX(kGildSound);
+    Replay("攻击_挥锤_2");
+    co_await Wait(0.95f);
   }
 
   Routine Cor_策反() {
@@ -159,41 +161,33 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
 
   bool SecondPhase() const { return Boss()._是二阶段; }
 
-  Routine Cor_攻击_横扫_1_1() {
-    Begin("攻击_横扫_1", 横扫1);
-    co_await Wait(0.35f);
+  // The common blow of his mace: wound up, he turns to the hero and lunges a tenth of a second
+  // later. Without a follow-through the lunge runs on into the next part.
+  Routine Swing(std::string clip, const MoveRow* row, float windUp, Vec2 lunge,
+                float followThrough) {
+    Begin(clip, *row);
+    co_await Wait(windUp);
     F_更新攻击方向();
     co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.16f);
+    Lunge(lunge.x, lunge.y);
+    if (followThrough > 0) co_await Wait(followThrough);
   }
+
+  Routine Cor_攻击_横扫_1_1() { return Swing("攻击_横扫_1", &横扫1, 0.35f, {40, 24}, 0.16f); }
 
   Routine Cor_攻击_横扫_1_2() {
     if (SecondPhase()) F_生成右半边电圈(Position());
     co_await Wait(0.56f);
   }
 
-  Routine Cor_攻击_横扫_2_1() {
-    Begin("攻击_横扫_2", 横扫2);
-    co_await Wait(0.45f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(38, 24);
-    co_await Wait(0.16f);
-  }
+  Routine Cor_攻击_横扫_2_1() { return Swing("攻击_横扫_2", &横扫2, 0.45f, {38, 24}, 0.16f); }
 
   Routine Cor_攻击_横扫_2_2() {
     if (SecondPhase()) F_生成右半边电圈(Position());
     co_await Wait(0.69f);
   }
 
-  Routine Cor_攻击_横扫_12_1() {
-    Begin("攻击_横扫_12", 横扫1);
-    co_await Wait(0.35f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-  }
+  Routine Cor_攻击_横扫_12_1() { return Swing("攻击_横扫_12", &横扫1, 0.35f, {40, 24}, 0); }
 
   Routine Cor_攻击_横扫_12_2() {
     co_await Wait(0.16f);
@@ -213,37 +207,29 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     co_await Wait(0.69f);
   }
 
-  Routine Cor_攻击_戳锤_1() {
-    Begin("攻击_戳锤", 戳锤);
-    co_await Wait(0.4f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.3f);
-  }
+  Routine Cor_攻击_戳锤_1() { return Swing("攻击_戳锤", &戳锤, 0.4f, {40, 24}, 0.3f); }
 
   Routine Cor_攻击_戳锤_2() {
     _Mono组件().Start(Cor_小落雷_戳锤(SecondPhase() ? 3 : 2));
     co_await Wait(0.4f);
   }
 
-  Routine Cor_攻击_下砸_雷暴2_1() {
-    Begin("攻击_下砸", 下砸);
-    co_await Wait(0.3f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(40, 24);
-    co_await Wait(0.35f);
+  Routine Cor_攻击_下砸_雷暴2_1() { return Swing("攻击_下砸", &下砸, 0.3f, {40, 24}, 0.35f); }
+
+  // A storm where the template marks it, and in the second fight a ring there a moment later.
+  Routine Storm(void (EnemyState_黄眉_攻击::*spawn)(Vec2), Ref<Object> at, float ringAfter,
+                float rest) {
+    const Vec2 p = at->Position();
+    (this->*spawn)(p);
+    if (SecondPhase()) {
+      co_await Wait(ringAfter);
+      F_生成电圈(p);
+    }
+    co_await Wait(rest);
   }
 
   Routine Cor_攻击_下砸_雷暴2_2() {
-    const Vec2 p = Boss()._Tsf_下砸_雷暴2->Position();
-    F_生成雷暴2(p);
-    if (SecondPhase()) {
-      co_await Wait(0.1f);
-      F_生成电圈(p);
-    }
-    co_await Wait(0.85f);
+    return Storm(&EnemyState_黄眉_攻击::F_生成雷暴2, Boss()._Tsf_下砸_雷暴2, 0.1f, 0.85f);
   }
 
   Routine Cor_攻击_下砸_地裂_1() { return Cor_攻击_下砸_雷暴2_1(); }
@@ -270,23 +256,10 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
     co_await Wait(0.65f);
   }
 
-  Routine Cor_攻击_跺脚_1() {
-    Begin("攻击_跺脚", 跺脚);
-    co_await Wait(0.1f);
-    F_更新攻击方向();
-    co_await Wait(0.1f);
-    Lunge(30, 30);
-    co_await Wait(0.26f);
-  }
+  Routine Cor_攻击_跺脚_1() { return Swing("攻击_跺脚", &跺脚, 0.1f, {30, 30}, 0.26f); }
 
   Routine Cor_攻击_跺脚_2() {
-    const Vec2 p = Boss()._Tsf_跺脚_雷暴1->Position();
-    F_生成雷暴1(p);
-    if (SecondPhase()) {
-      co_await Wait(0.2f);
-      F_生成电圈(p);
-    }
-    co_await Wait(0.7f);
+    return Storm(&EnemyState_黄眉_攻击::F_生成雷暴1, Boss()._Tsf_跺脚_雷暴1, 0.2f, 0.7f);
   }
 
   // The mace swept at the sky: lightning falls where the hero stood, and again where he went.

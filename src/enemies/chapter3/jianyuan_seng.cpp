@@ -16,7 +16,7 @@ constexpr float kOnePunchChance = 0.3f, kFourPunchesChance = 0.5f;
 
 class EnemyState_监院僧_攻击 final : public MonkAttack {
  public:
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
  private:
   // A roll past the last threshold throws nothing this time: he stands and looks again.
@@ -30,7 +30,6 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
       co_await Punch(&EnemyState_监院僧_攻击::Cor_一拳);
       co_await Punch(&EnemyState_监院僧_攻击::Cor_二拳);
     }
-    ChangeState(站立);
   }
 
   RoutineHandle Punch(Routine (EnemyState_监院僧_攻击::*punch)()) {

@@ -75,17 +75,14 @@ class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, Atta
     EndPassThrough();
   }
 
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   void F_更新攻击方向() override {
     AttackState::F_更新攻击方向();
     FaceAtUnitSize(_攻击方向.x > 0);
   }
 
-  Routine Cor_攻击() {
-    co_await _Mono组件().Start(PickMove());
-    ChangeState(站立);
-  }
+  Routine Cor_攻击() { co_await _Mono组件().Start(PickMove()); }
 
   Routine PickMove() {
     const Vec2 hero = Target();
@@ -130,25 +127,21 @@ class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, Atta
     co_await Wait(0.4f);
   }
 
-  Routine Cor_攻击_龙爪() {
-    Begin("攻击_龙爪", 龙爪);
-    co_await Wait(0.9f);
-    Dash(40);
+  Routine Cor_攻击_龙爪() { return Swipe("攻击_龙爪", &龙爪, 0.9f, 40, true); }
+  Routine Cor_攻击_龙尾() { return Swipe("攻击_龙尾", &龙尾, 0.8f, 30, false); }
+
+  // One lunge, and the extra lightning as it lands; before the unlock, the claws call a single
+  // strike down before them and the tail nothing.
+  Routine Swipe(std::string clip, const MoveRow* row, float windUp, float speed, bool claws) {
+    Begin(clip, *row);
+    co_await Wait(windUp);
+    Dash(speed);
     co_await Wait(0.1f);
     if (Unlocked()) {
       F_生成特效攻击();
-    } else {
+    } else if (claws) {
       F_生成大落雷(BeforeClaws());
     }
-    co_await Wait(0.95f);
-  }
-
-  Routine Cor_攻击_龙尾() {
-    Begin("攻击_龙尾", 龙尾);
-    co_await Wait(0.8f);
-    Dash(30);
-    co_await Wait(0.1f);
-    if (Unlocked()) F_生成特效攻击();
     co_await Wait(0.95f);
   }
 

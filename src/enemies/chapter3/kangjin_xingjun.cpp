@@ -29,6 +29,8 @@ constexpr float kCloseComboChance = 0.1f;
 constexpr float kBallBurstFrom = 0.33f, kBallBurstTo = 0.55f;
 // The rings of lightning are squashed to the depth of the floor.
 constexpr float kRingDepth = 0.6f;
+// The chains of his two phase changes, which no pick can draw.
+constexpr int kToPhase2 = -2, kToPhase3 = -3;
 
 // The sounds his clips call by name.
 constexpr std::pair<const char*, const char*> kClipSounds[] = {
@@ -110,11 +112,7 @@ void EnemyState_亢金星君_攻击::OnExit() {
   EndPassThrough();
 }
 
-void EnemyState_亢金星君_攻击::F_攻击() {
-  _Cor_攻击.Stop();
-  _Cor_攻击 = {};
-  _Cor_攻击 = _Mono组件().Start(Cor_攻击());
-}
+void EnemyState_亢金星君_攻击::F_攻击() { Perform(Cor_攻击(), 站立); }
 
 void EnemyState_亢金星君_攻击::F_更新攻击方向() {
   AttackState::F_更新攻击方向();
@@ -127,12 +125,12 @@ int EnemyState_亢金星君_攻击::Pick() {
   if (_转阶段_2 && health < most * _血量百分比_2) {
     _转阶段_2 = false;
     _出招序号表.insert(_出招序号表.end(), {6, 7, 8, 9});
-    return -2;
+    return kToPhase2;
   }
   if (_转阶段_3 && health < most * _血量百分比_3) {
     _转阶段_3 = false;
     _出招序号表.insert(_出招序号表.end(), {10, 11});
-    return -3;
+    return kToPhase3;
   }
   int number = Random::Value() < kCloseComboChance && DistanceToTarget() < kCloseRange
                    ? 5
@@ -141,83 +139,42 @@ int EnemyState_亢金星君_攻击::Pick() {
   return _攻击序号 = number;
 }
 
-Routine EnemyState_亢金星君_攻击::Cor_攻击() {
-  const int number = Pick();
-  co_await Cor_连招(number);
-  ChangeState(站立);
-}
+Routine EnemyState_亢金星君_攻击::Cor_攻击() { co_await PlayChain(Moves(Pick()), Runs::Apart); }
 
-RoutineHandle EnemyState_亢金星君_攻击::Run(Routine move) {
-  return _Mono组件().Start(std::move(move));
-}
-
-Routine EnemyState_亢金星君_攻击::Cor_连招(int number) {
+// The chains by their number, the two phase changes first. Every move is started on his parts
+// and waited for; a number without a chain sends him straight back to standing.
+Chain<EnemyState_亢金星君_攻击> EnemyState_亢金星君_攻击::Moves(int number) {
+  using S = EnemyState_亢金星君_攻击;
   switch (number) {
-    case -2:
-      co_await Run(Cor_攻击_起飞_中心点());
-      co_await Run(Cor_转阶段_龙舞());
-      co_await Run(Cor_攻击_原地降落());
-      break;
-    case -3:
-      co_await Run(Cor_攻击_起飞_中心点());
-      co_await Run(Cor_转阶段_电疗针());
-      co_await Run(Cor_攻击_原地降落());
-      break;
+    case kToPhase2:
+      return {&S::Cor_攻击_起飞_中心点, &S::Cor_转阶段_龙舞, &S::Cor_攻击_原地降落};
+    case kToPhase3:
+      return {&S::Cor_攻击_起飞_中心点, &S::Cor_转阶段_电疗针, &S::Cor_攻击_原地降落};
     case 1:
-      co_await Run(Cor_攻击_电疗针());
-      break;
+      return {&S::Cor_攻击_电疗针};
     case 2:
-      co_await Run(Cor_攻击_小落雷());
-      co_await Run(Cor_攻击_后跳雷球());
-      break;
+      return {&S::Cor_攻击_小落雷, &S::Cor_攻击_后跳雷球};
     case 3:
-      co_await Run(Cor_攻击_电场());
-      co_await Run(Cor_攻击_大落雷(0.9f));
-      break;
+      return {&S::Cor_攻击_电场, With(&S::Cor_攻击_大落雷, 0.9f)};
     case 4:
-      co_await Run(Cor_攻击_雷球());
-      if (Random::Value() < 0.5f) {
-        co_await Run(Cor_攻击_三连_1_雷球());
-      } else {
-        co_await Run(Cor_攻击_飞踢());
-      }
-      break;
+      return {&S::Cor_攻击_雷球, Draw(0.5f, {&S::Cor_攻击_三连_1_雷球}, {&S::Cor_攻击_飞踢})};
     case 5:
-      co_await Run(Cor_攻击_三连_1());
-      co_await Run(Cor_攻击_三连_2());
-      co_await Run(Cor_攻击_三连_3());
-      break;
+      return {&S::Cor_攻击_三连_1, &S::Cor_攻击_三连_2, &S::Cor_攻击_三连_3};
     case 6:
-      co_await Run(Cor_攻击_起飞_中心点());
-      co_await Run(Cor_攻击_召雷());
-      co_await Run(Cor_攻击_雷枪());
-      co_await Run(Cor_攻击_原地降落());
-      break;
+      return {&S::Cor_攻击_起飞_中心点, &S::Cor_攻击_召雷, &S::Cor_攻击_雷枪,
+              &S::Cor_攻击_原地降落};
     case 7:
-      co_await Run(Cor_攻击_电疗针());
-      co_await Run(Cor_攻击_电疗针_2());
-      break;
+      return {&S::Cor_攻击_电疗针, &S::Cor_攻击_电疗针_2};
     case 8:
-      co_await Run(Cor_攻击_大落雷(0.65f));
-      co_await Run(Cor_攻击_龙尾());
-      break;
+      return {With(&S::Cor_攻击_大落雷, 0.65f), &S::Cor_攻击_龙尾};
     case 9:
-      co_await Run(Cor_攻击_起飞_中心点());
-      co_await Run(Cor_攻击_自爆());
-      co_await Run(Cor_攻击_原地降落());
-      break;
+      return {&S::Cor_攻击_起飞_中心点, &S::Cor_攻击_自爆, &S::Cor_攻击_原地降落};
     case 10:
-      co_await Run(Cor_攻击_起飞_远离玩家的左或右侧());
-      co_await Run(Cor_攻击_电之宝库());
-      co_await Run(Cor_攻击_原地降落());
-      break;
+      return {&S::Cor_攻击_起飞_远离玩家的左或右侧, &S::Cor_攻击_电之宝库, &S::Cor_攻击_原地降落};
     case 11:
-      co_await Run(Cor_攻击_雷球());
-      co_await Run(Cor_攻击_三连_1_雷球());
-      co_await Run(Cor_攻击_X());
-      break;
+      return {&S::Cor_攻击_雷球, &S::Cor_攻击_三连_1_雷球, &S::Cor_攻击_X};
     default:
-      break;
+      return {};
   }
 }
 
@@ -621,7 +578,7 @@ Routine EnemyState_亢金星君_攻击::Cor_转阶段_电疗针() {
   co_await Wait(1.6f);
   co_await Wait(0.75f);
   F_生成电圈(Position());
-  co_await Run(Cor_特效攻击_连环环形落雷());
+  co_await _Mono组件().Start(Cor_特效攻击_连环环形落雷());
   co_await Wait(0.55f);
 }
 

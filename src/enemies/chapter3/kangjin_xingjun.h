@@ -43,7 +43,8 @@ class EnemyAI_亢金星君 final : public EnemyAI_Boss {
 
 // Each entry runs one chain of moves, each move a routine of its own on his parts, and then he
 // stands. Leaving the state stops all of it; what he has already thrown stays in the world.
-class EnemyState_亢金星君_攻击 final : public StateOf<EnemyAI_亢金星君, AttackState> {
+class EnemyState_亢金星君_攻击 final : public StateOf<EnemyAI_亢金星君, AttackState>,
+                                       ChainWords<EnemyState_亢金星君_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override;
   void OnEnter() override;
@@ -67,12 +68,10 @@ class EnemyState_亢金星君_攻击 final : public StateOf<EnemyAI_亢金星君
   std::vector<int> _出招序号表 = {1, 2, 3, 4};
 
  private:
-  // The move number of this entry, and the chain it runs.
+  // The move number of this entry, or one of his phase changes, and the chain it runs.
   int Pick();
   Routine Cor_攻击();
-  Routine Cor_连招(int number);
-  // A move of the chain, started on his parts and waited for.
-  RoutineHandle Run(Routine move);
+  Chain<EnemyState_亢金星君_攻击> Moves(int number);
 
   Routine Cor_攻击_电疗针();
   Routine Cor_攻击_电疗针_2();

@@ -129,7 +129,7 @@ class EnemyState_青蝠_攻击 final : public BatState<AttackState> {
  public:
   void F_攻击() override {
     _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
-    Perform(F_攻击Routine());
+    Perform(F_攻击Routine(), 站立);
   }
 
  private:
@@ -140,7 +140,6 @@ class EnemyState_青蝠_攻击 final : public BatState<AttackState> {
       co_await _Mono组件().Start(Cor_攻击_1());
     }
     Play("飞_低");
-    ChangeState(站立);
   }
 
   Routine Cor_攻击_1() {

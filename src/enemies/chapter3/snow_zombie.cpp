@@ -59,7 +59,7 @@ class EnemyState_雪僵尸_攻击 final : public AttackState {
     _Mono组件()._C_攻击判断->_伤害 = _Data->_Atk;
     AttackState::OnEnter();
   }
-  void F_攻击() override { Perform(Cor_攻击()); }
+  void F_攻击() override { Perform(Cor_攻击(), 站立); }
 
   Routine Cor_攻击_1() { return Strike("攻击_1", 0.25f, kLungeSpeed, 0.63f); }
   Routine Cor_攻击_2() { return Strike("攻击_2", 0.25f, kLungeSpeed, 0.59f); }
@@ -83,7 +83,6 @@ class EnemyState_雪僵尸_攻击 final : public AttackState {
       co_await Cor_攻击_2();
       co_await Cor_攻击_3();
     }
-    ChangeState(站立);
   }
 };
 

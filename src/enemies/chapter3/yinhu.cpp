@@ -55,7 +55,8 @@ class EnemyStat_寅虎_追击 final : public StateOf<EnemyAI_寅虎, EnemyState_
   EnemyAI_寅虎& _Mono_寅虎() const { return Self(); }
 };
 
-class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackState> {
+class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackState>,
+                                   ChainWords<EnemyState_寅虎_攻击> {
  public:
   void OnEnter() override {
     Log::Info("寅虎攻击?>>");
@@ -79,7 +80,7 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
     EndPassThrough();
   }
 
-  void F_攻击() override { Perform(Cor_出招()); }
+  void F_攻击() override { Perform(Cor_出招(), 站立); }
 
   void F_更新攻击方向() override {
     AttackState::F_更新攻击方向();
@@ -95,58 +96,45 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
  private:
   EnemyAI_寅虎& _Mono_寅虎() const { return Self(); }
 
-  // A step of a chain: a routine of its own, which runs on if the chain is cut short.
-  RoutineHandle Go(Routine step) const { return _Mono组件().Start(std::move(step)); }
-
+  // A blow while he was frozen brings the stealth chain; a blow on the rock stance, the parry
+  // counter; else a chain drawn from the pool.
   Routine Cor_出招() {
     EnemyAI_寅虎& tiger = _Mono_寅虎();
     if (std::exchange(tiger._非受击死亡状态_定身中被攻击, false)) {
       _攻击序号 = 7;
-      co_await Cor_隐身连招();
-      co_return;
-    }
-    if (tiger._触发磐石) {
+    } else if (tiger._触发磐石) {
       co_await Cor_磐石反击();
       co_return;
+    } else {
+      _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
     }
-    _攻击序号 = _出招序号表[Random::Range(0, static_cast<int>(_出招序号表.size()))];
-    switch (_攻击序号) {
+    co_await PlayChain(Moves(_攻击序号), Runs::Apart);
+  }
+
+  // The chains by their number. Each step is a routine of its own on his parts, which runs on if
+  // the chain is cut short. A number without a chain sends him straight back to standing.
+  Chain<EnemyState_寅虎_攻击> Moves(int chain) {
+    using S = EnemyState_寅虎_攻击;
+    const Step windUp = With(&S::Cor_攻击前摇, 0.2f);
+    switch (chain) {
       case 1:
-        co_await Go(Cor_下劈());
-        co_await Go(Cor_横砍());
-        break;
+        return {&S::Cor_下劈, &S::Cor_横砍};
       case 2:
-        co_await Go(Cor_冲刺());
-        co_await Go(Cor_旋风劈_1(false));
-        co_await Go(Cor_旋风劈_2(false));
-        break;
+        return {&S::Cor_冲刺, With(&S::Cor_旋风劈_1, false), With(&S::Cor_旋风劈_2, false)};
       case 3:
-        co_await Go(Cor_咆哮());
-        co_await Go(Cor_攻击前摇(0.2f));
-        co_await Go(Cor_跳劈());
-        break;
+        return {&S::Cor_咆哮, windUp, &S::Cor_跳劈};
       case 4:
-        co_await Go(Cor_逆回旋());
-        co_await Go(Cor_铁山靠());
-        break;
+        return {&S::Cor_逆回旋, &S::Cor_铁山靠};
       case 5:
-        co_await Go(Cor_攻击前摇(0.2f));
-        co_await Go(Cor_旋风劈_1(true));
-        co_await Go(Cor_旋风劈_1(false));
-        co_await Go(Cor_旋风劈_2(false));
-        break;
+        return {windUp, With(&S::Cor_旋风劈_1, true), With(&S::Cor_旋风劈_1, false),
+                With(&S::Cor_旋风劈_2, false)};
       case 6:
-        co_await Go(Cor_攻击前摇(0.2f));
-        co_await Go(Cor_袈裟斩_1());
-        co_await Go(Cor_袈裟斩_2());
-        break;
+        return {windUp, &S::Cor_袈裟斩_1, &S::Cor_袈裟斩_2};
       case 7:
-        co_await Cor_隐身连招();
-        co_return;
+        return {Here(&S::Cor_隐身连招)};
       default:
-        break;
+        return {};
     }
-    ChangeState(站立);
   }
 
   // Each blow he blocks in the window starts this over with a higher count; the count decides
@@ -163,56 +151,50 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
       if (parried == 0 || parried == _磐石1 || parried == _磐石2)
         tiger._GO_磐石特效_Prefab.InstantiateUnder(object());
       ++tiger._磐石能量;
-      co_await Go(Wait(_磐石_时间));
+      co_await _Mono组件().Start(Wait(_磐石_时间));
     } else {
       tiger._GO_蓄力特效_Prefab.InstantiateUnder(object());
     }
     tiger._可以磐石 = false;
     tiger._磐石能量 = 0;
-    if (parried < _磐石1) {
-      co_await Go(Cor_下劈());
-    } else if (parried < _磐石2) {
-      co_await Go(Cor_红刀_蓄力下劈(0.2f));
-      co_await Go(Cor_红刀_蓄力下劈(0.5f));
-    } else {
-      co_await Go(Cor_红刀_蓄力下劈(0.2f));
-      co_await Go(Cor_红刀_蓄力下劈(0.2f));
-      co_await Go(Cor_红刀_蓄力下劈(0.5f));
-    }
-    ChangeState(站立);
+    co_await PlayChain(Answer(parried), Runs::Apart);
+  }
+
+  // The answer of the parry counter by the blows parried: one chop, or two or three red blades.
+  Chain<EnemyState_寅虎_攻击> Answer(int parried) const {
+    using S = EnemyState_寅虎_攻击;
+    if (parried < _磐石1) return {&S::Cor_下劈};
+    if (parried < _磐石2) return {RedBlade(0.2f), RedBlade(0.5f)};
+    return {RedBlade(0.2f), RedBlade(0.2f), RedBlade(0.5f)};
   }
 
   // He fades into the leaves and strikes from behind the hero, passing through him meanwhile.
+  // How it ends is drawn as it begins.
   Routine Cor_隐身连招() {
     _Mono_寅虎().F_触发隐身();
     const float r = Random::Value();
-    Cor_叶影();
-    BeginPassThrough();
-    co_await Go(Wait(1.5f));
-    co_await Go(Cor_影_下劈_影());
-    BeginPassThrough();
-    co_await Go(Wait(1));
-    co_await Go(Cor_影_转_影());
-    BeginPassThrough();
-    co_await Go(Wait(1.5f));
-    if (r < 0.5f) {
-      co_await Go(Cor_影_转_转());
-      EndPassThrough();
-      ChangeState(站立);
-      co_return;
-    }
-    co_await Go(Cor_影_蓄力());
-    EndPassThrough();
-    co_await Go(Wait(0.35f));
-    for (const float after : {0.35f, 0.35f, 0.25f}) {
-      _Mono_寅虎()._GO_蓄力特效_Prefab.InstantiateUnder(object());
-      co_await Go(Wait(after));
-    }
-    co_await Go(Cor_红刀_蓄力下劈(0.3f));
-    co_await Go(Cor_红刀_蓄力下劈(0.2f));
-    co_await Go(Cor_红刀_蓄力下劈(0.5f));
-    ChangeState(站立);
+    co_await PlayChain(Stealth(r), Runs::Apart);
   }
+
+  Chain<EnemyState_寅虎_攻击> Stealth(float r) const {
+    using S = EnemyState_寅虎_攻击;
+    const Step passThrough = Do(&S::BeginPassThrough), solid = Do(&S::EndPassThrough);
+    const Step charge = Do(&S::Charge);
+    // Out once more to whirl; or out to gather his strength, and three red blades.
+    const Chain<S> whirl = {&S::Cor_影_转_转, solid};
+    const Chain<S> gather = {&S::Cor_影_蓄力, solid,          Hold(0.35f),    charge,
+                             Hold(0.35f),     charge,         Hold(0.35f),    charge,
+                             Hold(0.25f),     RedBlade(0.3f), RedBlade(0.2f), RedBlade(0.5f)};
+    return {
+        Do(&S::Cor_叶影), passThrough, Hold(1.5f), &S::Cor_影_下劈_影,       passThrough, Hold(1),
+        &S::Cor_影_转_影, passThrough, Hold(1.5f), r < 0.5f ? whirl : gather};
+  }
+
+  // A wait of the chain's, on his parts like its moves.
+  static Step Hold(float seconds) { return With(&EnemyState_寅虎_攻击::Wait, seconds); }
+  static Step RedBlade(float time) { return With(&EnemyState_寅虎_攻击::Cor_红刀_蓄力下劈, time); }
+  // The glow of a gathering blow.
+  void Charge() { _Mono_寅虎()._GO_蓄力特效_Prefab.InstantiateUnder(object()); }
 
   // Plays a move's clip from its start, and arms the blade with its row.
   void Begin(std::string_view clip, const MoveRow& row) {
@@ -300,21 +282,17 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
     co_await Wait(time);
   }
 
-  Routine Cor_跳劈() {
-    Begin("攻击_跳劈", 跳劈);
-    Halt();
-    F_更新攻击方向();
-    co_await Wait(0.23f);
-    co_await Burst(6, F_判断是否是远距离(13) ? 48 : 30, 2, 0.22f, 0.05f);
-    co_await Wait(0.47f);
-  }
+  Routine Cor_跳劈() { return Pounce("攻击_跳劈", &跳劈, 6, 48, 30, 0.05f); }
+  Routine Cor_逆回旋() { return Pounce("攻击_逆回旋", &逆回旋, 4, 38, 28, 0.06f); }
 
-  Routine Cor_逆回旋() {
-    Begin("攻击_逆回旋", 逆回旋);
+  // From a standstill, a burst of pushes at the hero, faster at a hero 13 or more away.
+  Routine Pounce(std::string clip, const MoveRow* row, int pushes, float farSpeed, float nearSpeed,
+                 float every) {
+    Begin(clip, *row);
     Halt();
     F_更新攻击方向();
     co_await Wait(0.23f);
-    co_await Burst(4, F_判断是否是远距离(13) ? 38 : 28, 2, 0.22f, 0.06f);
+    co_await Burst(pushes, F_判断是否是远距离(13) ? farSpeed : nearSpeed, 2, 0.22f, every);
     co_await Wait(0.47f);
   }
 
