@@ -19,6 +19,7 @@
 #include "engine/scene/stage.h"
 #include "engine/services/application.h"
 #include "engine/services/host.h"
+#include "engine/services/intermission.h"
 #include "engine/services/preferences.h"
 
 namespace piying {
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
   Registry::Add<Camera, Sprite, Backdrop, Tint, Particles, Trail>();
   Registry::Add<Canvas, CanvasGroup, Image, Text, Layout, Button, Toggle, Slider, InputField,
                 Stick>();
+  Registry::Add<Intermission>();
   Registry::AddAsset<Puppet>("puppets/");
   Registry::AddAsset<AnimationSet>("animations/");
 }

@@ -134,6 +134,29 @@ TEST_F(CanvasTest, ThePressThatOpensAScreenDoesNotPressItsButton) {
   EXPECT_THAT(Clicks(), IsEmpty());
 }
 
+TEST_F(CanvasTest, AModalScreenKeepsArrowsEnterAndPointersToItselfWhileItRuns) {
+  Interface::Select(&At("menu/top"));
+  const auto dialog = Make(R"({"Canvas": {"order": 5, "modal": true}, "anchor": [0, 0, 1, 1],
+    "children": [{"name": "ok", "anchor": [0.5, 0], "position": [0, 100], "size": [200, 80], "Button": {}}]})");
+  dialog->Find("ok")->Get<Button>()->onClick.Add(witness, [this] { witness->Note("click", "ok"); });
+  Tap("keyboard/enter");
+  Click(At("menu/top"));
+  Click(At("strike"));
+  EXPECT_THAT(Clicks(), IsEmpty());
+  for (const char* arrow : {"keyboard/up", "keyboard/down", "keyboard/right"}) {
+    Tap(arrow);
+    EXPECT_EQ(Selection(), "ok") << arrow;
+  }
+  Tap("keyboard/enter");
+  EXPECT_THAT(Clicks(), ElementsAre("ui: click ok"));
+
+  dialog->SetActive(false);
+  Tap("keyboard/up");
+  EXPECT_EQ(Selection(), "top");
+  Click(At("strike"));
+  EXPECT_THAT(Clicks(), ElementsAre("ui: click strike"));
+}
+
 TEST_F(CanvasTest, ASliderSetFromCodeTellsOfItAndShowsItOnceItsPanelHasGrown) {
   const auto slider = At("menu/volume").Get<Slider>();
   slider->onChange.Add(witness, &Witness::Mark);

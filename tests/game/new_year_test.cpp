@@ -2,8 +2,6 @@
 // 年兽 brought down with the firecrackers that drop for him, the fireworks over the fight, and the
 // festive chest that comes down when he falls.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "enemies/chapter3/nianshou.h"
 #include "engine/animation/animator.h"
@@ -41,17 +39,8 @@ class NewYear : public MapTest {
 
   // The shipped settings, with a page for the festive chest to open.
   void GiveTheChestAPage() {
-    std::ifstream shipped(options.content.back() + "/settings.json");
-    std::stringstream text;
-    text << shipped.rdbuf();
-    std::string settings = text.str();
-    const std::string empty = R"("festiveChest": "")";
-    const auto at = settings.find(empty);
-    ASSERT_NE(at, std::string::npos);
-    settings.replace(at, empty.size(), Format(R"("festiveChest": "{}")", kFestivePage));
-    folder.Write("settings.json", settings);
-    options.content.insert(options.content.begin(), folder.path());
-    Reboot();
+    RebootWithSettings(
+        folder, {{R"("festiveChest": "")", Format(R"("festiveChest": "{}")", kFestivePage)}});
   }
 
   static std::vector<Ref<C_爆竹>> Firecrackers() { return WorldRoot().GetAllInChildren<C_爆竹>(); }

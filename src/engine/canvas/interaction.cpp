@@ -45,7 +45,8 @@ void Tell(Ref<Object> object, void (PointerListener::*hook)(Args...), Args... ar
 
 Ref<Object> Hit(Vec2 position) {
   const auto items = CanvasItems();
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+  const int floor = Canvas::Floor();
+  for (auto item = items.rbegin(); item != items.rend() && item->order >= floor; ++item) {
     Object& object = *item->object;
     if (!item->groups.blocksPointer || !object.frame() || object.ToWorld().Determinant() == 0)
       continue;
@@ -105,9 +106,12 @@ void Handle(const PointerEvent& event) {
   }
 }
 
+// Not one on a screen that a modal screen keeps out of reach.
 Ref<Selectable> SelectedControl() {
   const auto control = state->selected ? state->selected->Get<Selectable>() : nullptr;
-  return control && control->Usable() ? control : nullptr;
+  if (!control || !control->Usable()) return nullptr;
+  const auto screen = state->selected->GetInParents<Canvas>();
+  return !screen || screen->order >= Canvas::Floor() ? control : nullptr;
 }
 
 // The nearest control in that direction; or, with nothing selected, the first of the top screen.
@@ -119,10 +123,11 @@ void Navigate(Vec2 direction) {
   };
   Ref<Object> best;
   float bestCost = INFINITY;
+  const int floor = Canvas::Floor();
   for (const auto& [object, groups, order] : CanvasItems()) {
     const auto control = object->Get<Selectable>();
     if (!control || control == current || !control->navigable || !control->Usable() ||
-        groups.alpha <= 0)
+        groups.alpha <= 0 || order < floor)
       continue;
     float cost = static_cast<float>(-order);
     if (current) {
