@@ -154,11 +154,16 @@ std::optional<std::string> Application::Option(const std::string& name) {
 
 void Application::OpenLink(const std::string& name) {
   const std::string* url = FindNamed(Settings::Get().links, name);
-  if (url && (url->starts_with("https://") || url->starts_with("http://"))) {
+  if (HasLink(name)) {
     Host::Get().OpenUrl(*url);
   } else if (!url || !url->empty()) {
     ReportFault(Format("the settings have no http or https link \"{}\"", name));
   }
+}
+
+bool Application::HasLink(const std::string& name) {
+  const std::string* url = FindNamed(Settings::Get().links, name);
+  return url && (url->starts_with("https://") || url->starts_with("http://"));
 }
 
 void Application::SetVerticalSync(bool on) { Host::Get().SetVerticalSync(on); }

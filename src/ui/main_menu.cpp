@@ -25,6 +25,12 @@ constexpr const char* kHelpUnreadKey = "没有点击过教学";
 // The factor on the health of a hero whose player has applauded.
 constexpr float kSupportBonus = 1.2f;
 
+// The settings' link that 收藏 opens.
+constexpr const char* kVideoLink = "video";
+// A control that the settings give no link to: its lacquer dull and its writing faint.
+constexpr Color kDullLacquer{0.55f, 0.47f, 0.43f};
+constexpr float kFaintWriting = 0.45f;
+
 void Click() { AudioManager::Instance()->F_Play_UISFX_点击(); }
 
 bool HasApplauded() {
@@ -40,6 +46,13 @@ void CrossFade(const Ref<CanvasGroup>& from, const Ref<CanvasGroup>& to) {
   from->alpha = 1;
   FadeTo(to, 1, 0.2f).Unscaled();
   FadeTo(from, 0, 0.2f).Unscaled();
+}
+
+// Not offered: it takes no press, and arrows pass it by.
+void ShowWithoutLink(Button& button) {
+  button.interactable = false;
+  button.object().Get<Image>()->color = kDullLacquer;
+  SetAlpha(button.object().Find("Label")->Get<Text>(), kFaintWriting);
 }
 
 }  // namespace
@@ -75,6 +88,8 @@ void UI_MainMenu::OnStart() {
   RestoreSettings();
   WireButtons();
   if (!HasApplauded()) _CG_三连成功文本提示->alpha = 0;
+  // Dulled rather than hidden: the row of three fills as one when the player applauds.
+  if (!Application::HasLink(kVideoLink)) ShowWithoutLink(*_Btn_收藏);
   if (Lunch::_修改_L) {
     for (const auto& button : {_Btn_点赞, _Btn_投币, _Btn_收藏, _Btn_退出游戏})
       button->object().SetActive(false);
@@ -128,7 +143,7 @@ void UI_MainMenu::WireButtons() {
   });
   _Btn_点赞->onClick.Add(this, &UI_MainMenu::F_三连);
   _Btn_投币->onClick.Add(this, &UI_MainMenu::F_三连);
-  _Btn_收藏->onClick.Add(this, [] { Application::OpenLink("video"); });
+  _Btn_收藏->onClick.Add(this, [] { Application::OpenLink(kVideoLink); });
   _Btn_退出游戏->onClick.Add(this, [this] {
     if (Lunch::_Zentiq) {
       _GO_Zentiq->SetActive(true);
@@ -199,8 +214,14 @@ void UI_MainMenu_作者::OnStart() {
   WireAuthor("Velmira", _Btn_Velmira, _Btn_Link_Velmira);
 }
 
+// An author without a link is named all the same, but the name does not turn over to nothing.
 void UI_MainMenu_作者::WireAuthor(const std::string& name, const Ref<Button>& button,
                                   const Ref<Button>& link) {
+  if (!Application::HasLink(name)) {
+    button->interactable = false;
+    button->object().Get<Image>()->SetEnabled(false);
+    return;
+  }
   button->onClick.Add(this, [this, name, link] {
     F_显示_Link();
     Log::Error(name);

@@ -100,6 +100,7 @@ TEST_F(NewYear, TheLaneJoinsTheCliffRoadAndTheThreshingFloor) {
 // From his coming to his fall, with nothing but the firecrackers that drop for him (his allies stay
 // out of it); then the festive chest comes down, the way back opens, and no more firecrackers fall.
 TEST_F(NewYear, TheBeastFallsToFirecrackersAndTheFestiveChestComesDown) {
+  GiveTheChestAPage();
   Visit(kThreshingFloor);
   GameManager::_免疫伤害 = true;
   for (const auto& ally : {game()->_m_NPCAI_猪八戒, game()->_m_NPCAI_四姐}) {
@@ -151,6 +152,15 @@ TEST_F(NewYear, FireworksGoOffAndAreHeardOverTheFloorInTheirPatchOfSky) {
   EXPECT_GT(sparkles, 0);
   EXPECT_GT(TimesHeard("烟花"), 0);
   EXPECT_GT(TimesHeard("亮闪闪"), 0);
+}
+
+// A chest that holds nothing but its page has nothing to offer while the settings give it none.
+TEST_F(NewYear, WithoutAPageTheFestiveChestIsNotThere) {
+  Visit(kThreshingFloor, {Enum_Enemy::年兽});
+  const auto chest = FestiveChest();
+  EXPECT_FALSE(chest->object().Active());
+  chest->F_空降显示(chest->object().Position());
+  EXPECT_FALSE(chest->object().Active()) << "nor does it come down when he falls";
 }
 
 TEST_F(NewYear, TheFestiveChestOpensItsPageEachTimeTheHeroComesBack) {

@@ -30,8 +30,19 @@ class MainMenu : public ScreenTest {
   void Keys(std::initializer_list<const char*> keys) {
     for (const std::string key : keys) Tap("keyboard/" + key);
   }
+  // The shipped settings, with pages for the title's links to open.
+  void GiveTheLinks() {
+    RebootWithSettings(pages, {{R"("video": "", "Aldrew": "", "Velmira": "")",
+                                Format(R"("video": "{}", "Aldrew": "{}", "Velmira": "{}")",
+                                       kVideoPage, kAldrewPage, kVelmiraPage)}});
+    BootToTitle();
+    RunFor(0.4f);
+  }
 
-  TemporaryFolder folder;
+  static constexpr const char* kVideoPage = "https://example.org/video";
+  static constexpr const char* kAldrewPage = "https://example.org/aldrew";
+  static constexpr const char* kVelmiraPage = "https://example.org/velmira";
+  TemporaryFolder folder, pages;
 };
 
 TEST_F(MainMenu, ContinuingKeepsTheSaveAndANewGameDoesNot) {
@@ -96,14 +107,31 @@ TEST_F(MainMenu, ApplauseIsRewardedOnceAndRemembered) {
   EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
 }
 
+// The settings leave the links empty, and then what would open them is not offered: 收藏 stays in
+// its row, dulled, and the authors are only named.
+TEST_F(MainMenu, ALinkIsOfferedOnlyWhenTheSettingsGiveIt) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    if (linked) GiveTheLinks();
+    EXPECT_EQ(Part("Apron/Keep").Get<Button>()->Usable(), linked);
+    Choose("Apron/Keep");
+    Choose("Apron/Credits/Names/Carver");
+    EXPECT_EQ(Part("Apron/Credits/Links").LocalScale().x, linked ? 1 : 0) << "turned over";
+    if (linked) Keys({"enter"});
+    const std::vector<std::string> opened = {kVideoPage, kAldrewPage};
+    EXPECT_EQ(host.urls, linked ? opened : std::vector<std::string>());
+  }
+}
+
 TEST_F(MainMenu, TheCreditsTurnOverWithTheSelectionAndBackAtAClickOnNothing) {
+  GiveTheLinks();
   Choose("Apron/Credits/Names/Player");
   EXPECT_EQ(Interface::Selected().Get(), &Part("Apron/Credits/Links/Player"));
   EXPECT_TRUE(Part("Apron/Credits/Links/Player/Pointer").Active());
   EXPECT_FALSE(Part("Apron/Credits/Links/Carver").Active());
   Keys({"enter"});
   EXPECT_THAT(log, testing::Contains("_Btn_Link_Velmira"));
-  EXPECT_THAT(host.urls, testing::IsEmpty());
+  EXPECT_THAT(host.urls, testing::ElementsAre(kVelmiraPage));
 
   Click(On<UI_MainMenu>("Title"));
   RunFor(0.5f);
