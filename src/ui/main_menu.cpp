@@ -25,6 +25,10 @@ constexpr const char* kHelpUnreadKey = "没有点击过教学";
 // The factor on the health of a hero whose player has applauded.
 constexpr float kSupportBonus = 1.2f;
 
+// The states of the pages' animator.
+constexpr const char* kJourneysPage = "Journeys";
+constexpr const char* kSettingsPage = "Settings";
+
 // The settings' link that 收藏 opens.
 constexpr const char* kVideoLink = "video";
 // A control that the settings give no link to: its lacquer dull and its writing faint.
@@ -87,6 +91,9 @@ void UI_MainMenu::Expose(Operations& operations) {
 void UI_MainMenu::OnStart() {
   RestoreSettings();
   WireButtons();
+  const Ref<MyInputManager> input = MyInputManager::Instance();
+  input->_Key_Down_ESC.Add(this, &UI_MainMenu::Back);
+  input->_Key_Down_翻滚.Add(this, &UI_MainMenu::Back);
   if (!HasApplauded()) _CG_三连成功文本提示->alpha = 0;
   // Dulled rather than hidden: the row of three fills as one when the player applauds.
   if (!Application::HasLink(kVideoLink)) ShowWithoutLink(*_Btn_收藏);
@@ -129,18 +136,8 @@ void UI_MainMenu::WireButtons() {
     UIManager::Instance()->F_新的轮回();
     Click();
   });
-  // The page that a button opens takes the selection, so that arrows and Enter go on there.
-  _Btn_载入游戏->onClick.Add(this, [this] {
-    Click();
-    _Ani_Btn->SetTrigger("切换载入游戏");
-    if (const auto journeys = object().Find("Pages/Journeys/Continue")) Interface::Select(journeys);
-  });
-  _Btn_调息休整->onClick.Add(this, [this] {
-    Click();
-    _Ani_Btn->SetTrigger("切换调息休整");
-    Interface::Select(&_Slider_音乐->object());
-    StoreSettings();
-  });
+  _Btn_载入游戏->onClick.Add(this, &UI_MainMenu::ToggleJourneys);
+  _Btn_调息休整->onClick.Add(this, &UI_MainMenu::ToggleSettings);
   _Btn_点赞->onClick.Add(this, &UI_MainMenu::F_三连);
   _Btn_投币->onClick.Add(this, &UI_MainMenu::F_三连);
   _Btn_收藏->onClick.Add(this, [] { Application::OpenLink(kVideoLink); });
@@ -151,6 +148,40 @@ void UI_MainMenu::WireButtons() {
       Quit();
     }
   });
+}
+
+// The page that a button opens takes the selection, so that arrows and Enter go on there; closing
+// it gives the selection back to that button.
+void UI_MainMenu::ToggleJourneys() {
+  Click();
+  const bool opening = _Ani_Btn->State() != kJourneysPage;
+  _Ani_Btn->SetTrigger("切换载入游戏");
+  const Ref<Object> continues = object().Find("Pages/Journeys/Continue");
+  Interface::Select(opening && continues ? continues : &_Btn_载入游戏->object());
+}
+
+void UI_MainMenu::ToggleSettings() {
+  Click();
+  const bool opening = _Ani_Btn->State() != kSettingsPage;
+  _Ani_Btn->SetTrigger("切换调息休整");
+  Interface::Select(opening ? &_Slider_音乐->object() : &_Btn_调息休整->object());
+  StoreSettings();
+}
+
+// Esc, or the pad's back, closes what is open over the title as its own button would.
+void UI_MainMenu::Back() {
+  const Ref<UIManager> screens = UIManager::Instance();
+  if (screens->_当前状态_只读 != Enum_UIState::默认主页 || screens->Notice().Asking()) return;
+  const Ref<UI_MainMenu_教学> help = object().GetInChildren<UI_MainMenu_教学>();
+  if (_Ani_Btn->State() == kSettingsPage) {
+    ToggleSettings();
+  } else if (_Ani_Btn->State() == kJourneysPage) {
+    ToggleJourneys();
+  } else if (help && help->IsOpen()) {
+    Click();
+    help->Close();
+    Interface::Select(&help->Opener()->object());
+  }
 }
 
 void UI_MainMenu::Continue() {

@@ -123,6 +123,63 @@ TEST_F(MainMenu, ALinkIsOfferedOnlyWhenTheSettingsGiveIt) {
   }
 }
 
+// Down the menu and on to the bar beneath it, along the bar and back up: every control that is
+// offered, in the order it stands, and none that is not.
+TEST_F(MainMenu, ArrowsWalkEveryControlInTheOrderItStands) {
+  using Steps = std::vector<std::pair<const char*, const char*>>;
+  const Steps down = {{"down", "Buttons/Load"}, {"down", "Options"}, {"down", "Buttons/Quit"}};
+  const Steps bareBar = {{"down", "Apron/Help"},  {"left", "Apron/Coin"},  {"left", "Apron/Cheer"},
+                         {"left", "Apron/Cheer"}, {"right", "Apron/Coin"}, {"right", "Apron/Help"},
+                         {"right", "Apron/Help"}, {"up", "Buttons/Quit"}};
+  const Steps linkedBar = {{"down", "Apron/Credits/Names/Carver"},
+                           {"right", "Apron/Credits/Names/Player"},
+                           {"right", "Apron/Help"},
+                           {"left", "Apron/Credits/Names/Player"},
+                           {"left", "Apron/Credits/Names/Carver"},
+                           {"left", "Apron/Keep"},
+                           {"left", "Apron/Coin"},
+                           {"left", "Apron/Cheer"},
+                           {"up", "Buttons/Quit"}};
+  const Steps up = {{"up", "Options"}, {"up", "Buttons/Load"}, {"up", "Buttons/Start"}};
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    if (linked) GiveTheLinks();
+    ASSERT_EQ(Interface::Selected().Get(), &Part("Buttons/Start"));
+    for (const Steps& steps : {down, linked ? linkedBar : bareBar, up}) {
+      for (const auto& [arrow, to] : steps) {
+        Keys({arrow});
+        EXPECT_EQ(Interface::Selected().Get(), &Part(to)) << arrow << " to " << to;
+      }
+    }
+  }
+}
+
+// Each as its own button would close it; and the selection goes back to that button.
+TEST_F(MainMenu, EscAndThePadsBackCloseThePageOrTheHelpThatIsOpen) {
+  const auto open = [](const std::string& opener) {
+    if (opener == "Options") return Part("Settings").Active();
+    if (opener == "Buttons/Load") return Part("Journeys").Active();
+    return Opacity(On<UI_MainMenu>("Controls/Sheet")) > 0;
+  };
+  for (const char* back : {"keyboard/escape", "gamepad/east"}) {
+    for (const std::string opener : {"Options", "Buttons/Load", "Apron/Help"}) {
+      SCOPED_TRACE(Format("{} {}", back, opener));
+      Interface::Select(&Part(opener));
+      Keys({"enter"});
+      RunFor(0.5f);
+      ASSERT_TRUE(open(opener));
+      Tap(back);
+      RunFor(0.5f);
+      EXPECT_FALSE(open(opener));
+      EXPECT_EQ(Interface::Selected().Get(), &Part(opener));
+      EXPECT_EQ(Showing(), Enum_UIState::默认主页);
+    }
+  }
+  Interface::Select(&Part("Options"));
+  Keys({"enter", "left", "escape"});
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("_Slider_音乐"), 0.9f) << "kept, as by the button";
+}
+
 TEST_F(MainMenu, TheCreditsTurnOverWithTheSelectionAndBackAtAClickOnNothing) {
   GiveTheLinks();
   Choose("Apron/Credits/Names/Player");
