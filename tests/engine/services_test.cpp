@@ -263,6 +263,16 @@ TEST_F(RewardedVideos, PayOnlyOnceSatOutAndNothingIfLeftEarly) {
   EXPECT_THAT(Heard({"reward"}), ElementsAre("a: reward wine"));
   EXPECT_FALSE(Showing());
 
+  // Nor does it count while the window is behind another.
+  Publisher::Get().ShowRewardedVideo("wine");
+  engine->Post(FocusEvent{false});
+  RunFor(5);
+  engine->Post(FocusEvent{true});
+  RunFor(1.9f);
+  EXPECT_TRUE(Showing());
+  RunFor(0.2f);
+  EXPECT_THAT(Heard({"reward"}), ElementsAre("a: reward wine"));
+
   for (const std::string way : {"keyboard/escape", "gamepad/east", "leave"}) {
     Publisher::Get().ShowRewardedVideo("wine");
     RunFor(1.5f);

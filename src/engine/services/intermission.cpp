@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/actions.h"
+#include "engine/services/application.h"
 #include "engine/services/audio.h"
 
 namespace piying {
@@ -30,7 +31,9 @@ void Intermission::OnFrame() {
   if (!holding_) return;
   if (Controls::PressedThisFrame("keyboard/escape") || Controls::PressedThisFrame("gamepad/east"))
     return Leave();
-  // Real time: the game's own clock stands still meanwhile.
+  // Real time, for the game's own clock stands still meanwhile; and only while the window is in
+  // front, as a phone's video waits while another program has the screen.
+  if (!Application::HasFocus()) return;
   if (!left_.Tick(Clock::kUnscaledDelta)) return ShowLeft();
   const auto watched = std::move(watched_);
   GiveBack();

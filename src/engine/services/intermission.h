@@ -1,7 +1,7 @@
 // What the offline publisher shows in place of a rewarded video: a screen of its own over
 // everything, which holds the game as a phone holds it under a video (no input reaches it, its
-// sound stops where it is, its world stands still) and counts down. Only when it has been sat out
-// is the reward given; leaving early gives nothing.
+// sound stops where it is, its world stands still) and counts down real seconds while the window
+// is in front. Only when it has been sat out is the reward given; leaving early gives nothing.
 #pragma once
 
 #include <functional>
