@@ -19,6 +19,7 @@
 #include "engine/scene/stage.h"
 #include "engine/services/application.h"
 #include "engine/services/host.h"
+#include "engine/services/intermission.h"
 #include "engine/services/preferences.h"
 
 namespace piying {
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
   Registry::Add<Camera, Sprite, Backdrop, Tint, Particles, Trail>();
   Registry::Add<Canvas, CanvasGroup, Image, Text, Layout, Button, Toggle, Slider, InputField,
                 Stick>();
+  Registry::Add<Intermission>();
   Registry::AddAsset<Puppet>("puppets/");
   Registry::AddAsset<AnimationSet>("animations/");
 }
@@ -152,11 +154,16 @@ std::optional<std::string> Application::Option(const std::string& name) {
 
 void Application::OpenLink(const std::string& name) {
   const std::string* url = FindNamed(Settings::Get().links, name);
-  if (url && (url->starts_with("https://") || url->starts_with("http://"))) {
+  if (HasLink(name)) {
     Host::Get().OpenUrl(*url);
   } else if (!url || !url->empty()) {
     ReportFault(Format("the settings have no http or https link \"{}\"", name));
   }
+}
+
+bool Application::HasLink(const std::string& name) {
+  const std::string* url = FindNamed(Settings::Get().links, name);
+  return url && (url->starts_with("https://") || url->starts_with("http://"));
 }
 
 void Application::SetVerticalSync(bool on) { Host::Get().SetVerticalSync(on); }

@@ -8,6 +8,12 @@
 #include "level/progress.h"
 
 namespace piying {
+namespace {
+
+// The festive chest's page, in the settings' links.
+constexpr const char* kFestiveLink = "festiveChest";
+
+}  // namespace
 
 void Chest::Describe(Fields& f) {
   Usable::Describe(f);
@@ -73,7 +79,13 @@ void C_宝箱::SetOpen(bool open) {
   _SR->picture = open ? _宝箱开 : _宝箱关;
 }
 
+void C_宝箱_新春::F_显示() {
+  Chest::F_显示();
+  if (!Application::HasLink(kFestiveLink)) object().SetActive(false);
+}
+
 void C_宝箱_新春::F_空降显示(Vec2 pos) {
+  if (!Application::HasLink(kFestiveLink)) return;
   MoveToDrop(pos);
   object().SetActive(true);
   PlayDrop();
@@ -81,7 +93,7 @@ void C_宝箱_新春::F_空降显示(Vec2 pos) {
 
 void C_宝箱_新春::F_开箱() {
   offer.StopListening();
-  Application::OpenLink("festiveChest");
+  Application::OpenLink(kFestiveLink);
 }
 
 }  // namespace piying

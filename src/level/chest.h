@@ -61,9 +61,11 @@ class C_宝箱 final : public Chest {
   void SetOpen(bool open);
 };
 
-// The New Year's chest holds a link, and holds it again whenever the hero comes back.
+// The New Year's chest holds a link, and holds it again whenever the hero comes back. It holds
+// nothing else, so without a link in the settings it is not there at all.
 class C_宝箱_新春 final : public Chest {
  public:
+  void F_显示() override;
   void F_空降显示(Vec2 pos) override;
   void F_开箱() override;
 };

@@ -25,6 +25,16 @@ constexpr const char* kHelpUnreadKey = "没有点击过教学";
 // The factor on the health of a hero whose player has applauded.
 constexpr float kSupportBonus = 1.2f;
 
+// The states of the pages' animator.
+constexpr const char* kJourneysPage = "Journeys";
+constexpr const char* kSettingsPage = "Settings";
+
+// The settings' link that 收藏 opens.
+constexpr const char* kVideoLink = "video";
+// A control that the settings give no link to: its lacquer dull and its writing faint.
+constexpr Color kDullLacquer{0.55f, 0.47f, 0.43f};
+constexpr float kFaintWriting = 0.45f;
+
 void Click() { AudioManager::Instance()->F_Play_UISFX_点击(); }
 
 bool HasApplauded() {
@@ -40,6 +50,13 @@ void CrossFade(const Ref<CanvasGroup>& from, const Ref<CanvasGroup>& to) {
   from->alpha = 1;
   FadeTo(to, 1, 0.2f).Unscaled();
   FadeTo(from, 0, 0.2f).Unscaled();
+}
+
+// Not offered: it takes no press, and arrows pass it by.
+void ShowWithoutLink(Button& button) {
+  button.interactable = false;
+  button.object().Get<Image>()->color = kDullLacquer;
+  SetAlpha(button.object().Find("Label")->Get<Text>(), kFaintWriting);
 }
 
 }  // namespace
@@ -74,7 +91,12 @@ void UI_MainMenu::Expose(Operations& operations) {
 void UI_MainMenu::OnStart() {
   RestoreSettings();
   WireButtons();
+  const Ref<MyInputManager> input = MyInputManager::Instance();
+  input->_Key_Down_ESC.Add(this, &UI_MainMenu::Back);
+  input->_Key_Down_翻滚.Add(this, &UI_MainMenu::Back);
   if (!HasApplauded()) _CG_三连成功文本提示->alpha = 0;
+  // Dulled rather than hidden: the row of three fills as one when the player applauds.
+  if (!Application::HasLink(kVideoLink)) ShowWithoutLink(*_Btn_收藏);
   if (Lunch::_修改_L) {
     for (const auto& button : {_Btn_点赞, _Btn_投币, _Btn_收藏, _Btn_退出游戏})
       button->object().SetActive(false);
@@ -114,21 +136,11 @@ void UI_MainMenu::WireButtons() {
     UIManager::Instance()->F_新的轮回();
     Click();
   });
-  // The page that a button opens takes the selection, so that arrows and Enter go on there.
-  _Btn_载入游戏->onClick.Add(this, [this] {
-    Click();
-    _Ani_Btn->SetTrigger("切换载入游戏");
-    if (const auto journeys = object().Find("Pages/Journeys/Continue")) Interface::Select(journeys);
-  });
-  _Btn_调息休整->onClick.Add(this, [this] {
-    Click();
-    _Ani_Btn->SetTrigger("切换调息休整");
-    Interface::Select(&_Slider_音乐->object());
-    StoreSettings();
-  });
+  _Btn_载入游戏->onClick.Add(this, &UI_MainMenu::ToggleJourneys);
+  _Btn_调息休整->onClick.Add(this, &UI_MainMenu::ToggleSettings);
   _Btn_点赞->onClick.Add(this, &UI_MainMenu::F_三连);
   _Btn_投币->onClick.Add(this, &UI_MainMenu::F_三连);
-  _Btn_收藏->onClick.Add(this, [] { Application::OpenLink("video"); });
+  _Btn_收藏->onClick.Add(this, [] { Application::OpenLink(kVideoLink); });
   _Btn_退出游戏->onClick.Add(this, [this] {
     if (Lunch::_Zentiq) {
       _GO_Zentiq->SetActive(true);
@@ -136,6 +148,40 @@ void UI_MainMenu::WireButtons() {
       Quit();
     }
   });
+}
+
+// The page that a button opens takes the selection, so that arrows and Enter go on there; closing
+// it gives the selection back to that button.
+void UI_MainMenu::ToggleJourneys() {
+  Click();
+  const bool opening = _Ani_Btn->State() != kJourneysPage;
+  _Ani_Btn->SetTrigger("切换载入游戏");
+  const Ref<Object> continues = object().Find("Pages/Journeys/Continue");
+  Interface::Select(opening && continues ? continues : &_Btn_载入游戏->object());
+}
+
+void UI_MainMenu::ToggleSettings() {
+  Click();
+  const bool opening = _Ani_Btn->State() != kSettingsPage;
+  _Ani_Btn->SetTrigger("切换调息休整");
+  Interface::Select(opening ? &_Slider_音乐->object() : &_Btn_调息休整->object());
+  StoreSettings();
+}
+
+// Esc, or the pad's back, closes what is open over the title as its own button would.
+void UI_MainMenu::Back() {
+  const Ref<UIManager> screens = UIManager::Instance();
+  if (screens->_当前状态_只读 != Enum_UIState::默认主页 || screens->Notice().Asking()) return;
+  const Ref<UI_MainMenu_教学> help = object().GetInChildren<UI_MainMenu_教学>();
+  if (_Ani_Btn->State() == kSettingsPage) {
+    ToggleSettings();
+  } else if (_Ani_Btn->State() == kJourneysPage) {
+    ToggleJourneys();
+  } else if (help && help->IsOpen()) {
+    Click();
+    help->Close();
+    Interface::Select(&help->Opener()->object());
+  }
 }
 
 void UI_MainMenu::Continue() {
@@ -199,8 +245,14 @@ void UI_MainMenu_作者::OnStart() {
   WireAuthor("Velmira", _Btn_Velmira, _Btn_Link_Velmira);
 }
 
+// An author without a link is named all the same, but the name does not turn over to nothing.
 void UI_MainMenu_作者::WireAuthor(const std::string& name, const Ref<Button>& button,
                                   const Ref<Button>& link) {
+  if (!Application::HasLink(name)) {
+    button->interactable = false;
+    button->object().Get<Image>()->SetEnabled(false);
+    return;
+  }
   button->onClick.Add(this, [this, name, link] {
     F_显示_Link();
     Log::Error(name);

@@ -27,6 +27,9 @@ class UI_MainMenu final : public UIBase {
   void RestoreSettings();
   void StoreSettings() const;
   void WireButtons();
+  void ToggleJourneys();
+  void ToggleSettings();
+  void Back();
   void Continue();
   void ClosePage();
   void Quit();
@@ -69,6 +72,9 @@ class UI_MainMenu_教学 final : public UIBase {
   void Describe(Fields& f) override;
   void Expose(Operations& operations) override;
   void Close();
+  bool IsOpen() const { return _IsLook; }
+  // The button that opens and closes it.
+  const Ref<Button>& Opener() const { return _Btn_教学; }
 
  private:
   void OnCreate() override;

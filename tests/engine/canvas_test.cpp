@@ -123,6 +123,28 @@ TEST_F(CanvasTest, ArrowsSkipWhatIsLockedAndWorkASlider) {
   EXPECT_FLOAT_EQ(At("menu/volume").Get<Slider>()->Amount(), 0.8f) << "the second tap was lost";
 }
 
+// Left along a bar goes on along it, though a control above lies nearer; with none in line, the
+// nearest anywhere that way.
+TEST_F(CanvasTest, ArrowsKeepToTheRowTheyAreInWhileItGoesOn) {
+  screen->SetActive(false);
+  Make(R"({"Canvas": {}, "anchor": [0, 0, 1, 1], "children": [
+    {"name": "menu", "position": [500, -250], "size": [300, 80], "Button": {}},
+    {"name": "far", "position": [-800, -400], "size": [150, 60], "Button": {}},
+    {"name": "near", "position": [-500, -400], "size": [150, 60], "Button": {"interactable": false}},
+    {"name": "end", "position": [800, -400], "size": [150, 60], "Button": {}}]})");
+  Tap("keyboard/left");
+  ASSERT_NE(Selection(), "");
+  for (const auto& [arrow, to] : {std::pair("right", "end"),
+                                  {"left", "far"},
+                                  {"up", "menu"},
+                                  {"down", "end"},
+                                  {"left", "far"},
+                                  {"left", "far"}}) {
+    Tap(std::string("keyboard/") + arrow);
+    EXPECT_EQ(Selection(), to) << arrow;
+  }
+}
+
 TEST_F(CanvasTest, ThePressThatOpensAScreenDoesNotPressItsButton) {
   InputActions actions(R"({"maps": [{"name": "m", "actions": [
     {"name": "open", "bindings": [{"control": "keyboard/enter"}]}]}]})",
@@ -132,6 +154,29 @@ TEST_F(CanvasTest, ThePressThatOpensAScreenDoesNotPressItsButton) {
   actions.Enable();
   Tap("keyboard/enter");
   EXPECT_THAT(Clicks(), IsEmpty());
+}
+
+TEST_F(CanvasTest, AModalScreenKeepsArrowsEnterAndPointersToItselfWhileItRuns) {
+  Interface::Select(&At("menu/top"));
+  const auto dialog = Make(R"({"Canvas": {"order": 5, "modal": true}, "anchor": [0, 0, 1, 1],
+    "children": [{"name": "ok", "anchor": [0.5, 0], "position": [0, 100], "size": [200, 80], "Button": {}}]})");
+  dialog->Find("ok")->Get<Button>()->onClick.Add(witness, [this] { witness->Note("click", "ok"); });
+  Tap("keyboard/enter");
+  Click(At("menu/top"));
+  Click(At("strike"));
+  EXPECT_THAT(Clicks(), IsEmpty());
+  for (const char* arrow : {"keyboard/up", "keyboard/down", "keyboard/right"}) {
+    Tap(arrow);
+    EXPECT_EQ(Selection(), "ok") << arrow;
+  }
+  Tap("keyboard/enter");
+  EXPECT_THAT(Clicks(), ElementsAre("ui: click ok"));
+
+  dialog->SetActive(false);
+  Tap("keyboard/up");
+  EXPECT_EQ(Selection(), "top");
+  Click(At("strike"));
+  EXPECT_THAT(Clicks(), ElementsAre("ui: click strike"));
 }
 
 TEST_F(CanvasTest, ASliderSetFromCodeTellsOfItAndShowsItOnceItsPanelHasGrown) {

@@ -40,6 +40,21 @@ TEST_F(Actions, ATapShorterThanAFrameIsNotLost) {
   EXPECT_FALSE(jump.PressedThisFrame());
 }
 
+TEST_F(Actions, TakenControlsReachNoActionAndWhatIsHeldThroughCountsOnceLetGo) {
+  After({ControlEvent{"keyboard/space", 1}});
+  Controls::Take();
+  EXPECT_THAT(Heard({"started", "cancelled"}), ElementsAre("a: cancelled jump"));
+  EXPECT_THAT(After({ControlEvent{"keyboard/d", 1}, ControlEvent{"gamepad/rightTrigger", 1}}),
+              IsEmpty());
+  EXPECT_TRUE(Controls::PressedThisFrame("keyboard/d")) << "whoever took them reads them";
+  Controls::GiveBack();
+  EXPECT_THAT(After({ControlEvent{"keyboard/d", 0}}), IsEmpty());
+  EXPECT_THAT(After({ControlEvent{"keyboard/d", 1}, ControlEvent{"keyboard/space", 0},
+                     ControlEvent{"keyboard/space", 1}}),
+              ElementsAre("a: started walk", "a: started jump"));
+  EXPECT_FALSE(actions.Find("grip")->Held()) << "the trigger has not been let go";
+}
+
 TEST_F(Actions, CompositesAreNormalisedAndSticksHaveADeadZone) {
   EXPECT_THAT(After({ControlEvent{"gamepad/leftStick/left", 0.15f}}), IsEmpty());
   After({ControlEvent{"keyboard/w", 1}, ControlEvent{"keyboard/d", 1}});

@@ -6,7 +6,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/canvas/controls.h"
+#include "engine/core/clock.h"
+#include "engine/input/actions.h"
 #include "engine/services/application.h"
+#include "engine/services/intermission.h"
 #include "engine/services/preferences.h"
 #include "engine/services/publisher.h"
 #include "engine/witness.h"
@@ -220,17 +224,98 @@ TEST_F(Services, OnlyWebLinksOpen) {
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("\"file\"")));
 }
 
-TEST_F(Services, ARewardedVideoCompletesInTheNextFrame) {
-  const auto a = Watch("a");
-  Publisher::Get().SetRewardHandler("wine", {a, [&](const std::string& id) {
-                                               Publisher::Get().RemoveRewardHandler(id);
-                                               a->Note("reward", id);
-                                             }});
+// The offline stand-in's rewarded video, two seconds of it here, over a menu of one button.
+class RewardedVideos : public WitnessTest {
+ protected:
+  RewardedVideos() {
+    files.Write("settings.json", R"({"drawLayers": ["a"], "actorLayer": "a",
+      "rewardedVideo": {"intermission": "video", "seconds": 2}})");
+    files.Write("video.json", R"({"anchor": [0, 0, 1, 1], "Canvas": {"order": 9, "modal": true},
+      "Image": {"takesPointer": true}, "Intermission": {"countdown": "left", "leave": "leave"},
+      "children": [{"name": "left", "size": [200, 60], "Text": {}},
+        {"name": "leave", "anchor": [0.5, 0], "position": [0, 100], "size": [200, 80], "Button": {}}]})");
+    Reboot();
+    a = Watch("a");
+    menu = Make(R"({"Canvas": {}, "anchor": [0, 0, 1, 1],
+      "children": [{"name": "go", "size": [200, 80], "Button": {}}]})");
+    menu->Find("go")->Get<Button>()->onClick.Add(a, [this] { a->Note("click", "go"); });
+    Publisher::Get().SetRewardHandler(
+        "wine", {a, [this](const std::string& id) { a->Note("reward", id); }});
+  }
+  static Ref<Intermission> Showing() { return FindInWorld<Intermission>(); }
+  static std::string Left() { return Showing()->object().Find("left")->Get<Text>()->text; }
+
+  Ref<Witness> a;
+  Ref<Object> menu;
+};
+
+TEST_F(RewardedVideos, PayOnlyOnceSatOutAndNothingIfLeftEarly) {
   Publisher::Get().ShowRewardedVideo("wine");
-  Publisher::Get().ShowRewardedVideo("unclaimed");
-  EXPECT_THAT(Heard(), IsEmpty());
+  Publisher::Get().ShowRewardedVideo("wine");
   Step();
+  EXPECT_EQ(WorldRoot().GetAllInChildren<Intermission>().size(), 1u) << "one at a time";
+  EXPECT_EQ(Left(), "2");
+  RunFor(1);
+  EXPECT_EQ(Left(), "1");
+  RunFor(0.95f);
+  EXPECT_THAT(Heard({"reward"}), IsEmpty());
+  RunFor(0.1f);
   EXPECT_THAT(Heard({"reward"}), ElementsAre("a: reward wine"));
+  EXPECT_FALSE(Showing());
+
+  // Nor does it count while the window is behind another.
+  Publisher::Get().ShowRewardedVideo("wine");
+  engine->Post(FocusEvent{false});
+  RunFor(5);
+  engine->Post(FocusEvent{true});
+  RunFor(1.9f);
+  EXPECT_TRUE(Showing());
+  RunFor(0.2f);
+  EXPECT_THAT(Heard({"reward"}), ElementsAre("a: reward wine"));
+
+  for (const std::string way : {"keyboard/escape", "gamepad/east", "leave"}) {
+    Publisher::Get().ShowRewardedVideo("wine");
+    RunFor(1.5f);
+    way == "leave" ? Click(*Showing()->object().Find("leave"), 1) : Tap(way);
+    EXPECT_FALSE(Showing()) << way;
+    RunFor(2);
+    EXPECT_THAT(Heard({"reward"}), IsEmpty()) << way;
+  }
+}
+
+// As under a video on a phone; and what it found is given back as it was.
+TEST_F(RewardedVideos, WhileOneShowsTheGameStandsStillHearsNothingAndIsSilent) {
+  Clock::SetTimeScale(0.5f);
+  Make(R"({"AudioSource": {"ignoresListenerPause": true}})");
+  InputActions actions(R"({"maps": [{"name": "m", "actions": [
+    {"name": "strike", "bindings": [{"control": "keyboard/j"}]}]}]})",
+                       "test");
+  actions.Find("strike")->started.Add(a, [this](const InputAction&) { a->Note("strike"); });
+  actions.Enable();
+  Interface::Select(menu->Find("go"));
+  host.sounds.clear();
+
+  Publisher::Get().ShowRewardedVideo("wine");
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  ASSERT_FALSE(host.sounds.empty());
+  EXPECT_TRUE(host.sounds.back().paused) << "even music that ignores the listener's pause";
+  Tap("keyboard/j");
+  Tap("keyboard/enter");
+  Click(*menu->Find("go"));
+  Tap("keyboard/down");
+  EXPECT_EQ(Interface::Selected(), Showing()->object().Find("leave")) << "arrows reach only it";
+  EXPECT_THAT(Heard({"strike", "click"}), IsEmpty());
+
+  Press("keyboard/j");
+  RunFor(2);
+  EXPECT_FALSE(Showing());
+  EXPECT_EQ(Clock::TimeScale(), 0.5f);
+  EXPECT_FALSE(host.sounds.back().paused);
+  EXPECT_EQ(Interface::Selected(), menu->Find("go"));
+  EXPECT_THAT(Heard({"strike"}), IsEmpty()) << "a key held through it counts once let go";
+  Release("keyboard/j");
+  Tap("keyboard/j");
+  EXPECT_THAT(Heard({"strike"}), ElementsAre("a: strike"));
 }
 
 TEST_F(Services, ACopiedSourceIsItsOwnAndMayIgnoreTheListenersPause) {

@@ -2,8 +2,6 @@
 // 年兽 brought down with the firecrackers that drop for him, the fireworks over the fight, and the
 // festive chest that comes down when he falls.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "enemies/chapter3/nianshou.h"
 #include "engine/animation/animator.h"
@@ -41,17 +39,8 @@ class NewYear : public MapTest {
 
   // The shipped settings, with a page for the festive chest to open.
   void GiveTheChestAPage() {
-    std::ifstream shipped(options.content.back() + "/settings.json");
-    std::stringstream text;
-    text << shipped.rdbuf();
-    std::string settings = text.str();
-    const std::string empty = R"("festiveChest": "")";
-    const auto at = settings.find(empty);
-    ASSERT_NE(at, std::string::npos);
-    settings.replace(at, empty.size(), Format(R"("festiveChest": "{}")", kFestivePage));
-    folder.Write("settings.json", settings);
-    options.content.insert(options.content.begin(), folder.path());
-    Reboot();
+    RebootWithSettings(
+        folder, {{R"("festiveChest": "")", Format(R"("festiveChest": "{}")", kFestivePage)}});
   }
 
   static std::vector<Ref<C_爆竹>> Firecrackers() { return WorldRoot().GetAllInChildren<C_爆竹>(); }
@@ -111,6 +100,7 @@ TEST_F(NewYear, TheLaneJoinsTheCliffRoadAndTheThreshingFloor) {
 // From his coming to his fall, with nothing but the firecrackers that drop for him (his allies stay
 // out of it); then the festive chest comes down, the way back opens, and no more firecrackers fall.
 TEST_F(NewYear, TheBeastFallsToFirecrackersAndTheFestiveChestComesDown) {
+  GiveTheChestAPage();
   Visit(kThreshingFloor);
   GameManager::_免疫伤害 = true;
   for (const auto& ally : {game()->_m_NPCAI_猪八戒, game()->_m_NPCAI_四姐}) {
@@ -162,6 +152,15 @@ TEST_F(NewYear, FireworksGoOffAndAreHeardOverTheFloorInTheirPatchOfSky) {
   EXPECT_GT(sparkles, 0);
   EXPECT_GT(TimesHeard("烟花"), 0);
   EXPECT_GT(TimesHeard("亮闪闪"), 0);
+}
+
+// A chest that holds nothing but its page has nothing to offer while the settings give it none.
+TEST_F(NewYear, WithoutAPageTheFestiveChestIsNotThere) {
+  Visit(kThreshingFloor, {Enum_Enemy::年兽});
+  const auto chest = FestiveChest();
+  EXPECT_FALSE(chest->object().Active());
+  chest->F_空降显示(chest->object().Position());
+  EXPECT_FALSE(chest->object().Active()) << "nor does it come down when he falls";
 }
 
 TEST_F(NewYear, TheFestiveChestOpensItsPageEachTimeTheHeroComesBack) {

@@ -71,7 +71,11 @@ TEST_F(Usables, AChestWithAnUnknownItemIsNotRecorded) {
   EXPECT_FALSE(data()->F_判断宝箱已开启_新(7));
 }
 
+// With a page to hold: without one it is not there at all.
 TEST_F(Usables, TheFestiveChestDropsWithoutItsBossAndIsNeverSpent) {
+  const TemporaryFolder page;
+  RebootWithSettings(page, {{R"("festiveChest": "")", R"("festiveChest": "https://example.org")"}});
+  StartOnEmptyStage();
   const auto chest = Make(R"({"extends": "templates/level/chest", "C_宝箱": null,
     "C_宝箱_新春": {"_Tsf_UI": "Prompt", "_BossName": "年兽", "_需要同步位置": true}})")
                          ->Get<C_宝箱_新春>();
@@ -81,6 +85,7 @@ TEST_F(Usables, TheFestiveChestDropsWithoutItsBossAndIsNeverSpent) {
   StandAt({10, 0});
   Tap(kInteract);
   EXPECT_TRUE(Prompts(chest));
+  EXPECT_THAT(host.urls, testing::ElementsAre("https://example.org"));
 }
 
 TEST_F(Usables, AShrineSavesAndWakesTheHeroBeforeIt) {

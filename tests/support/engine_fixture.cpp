@@ -74,6 +74,24 @@ void EngineTest::Reboot() {
   Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
 }
 
+void EngineTest::RebootWithSettings(
+    const TemporaryFolder& folder,
+    const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::ostringstream text;
+  text << std::ifstream(fs::path(options.content.back()) / "settings.json", std::ios::binary)
+              .rdbuf();
+  std::string settings = text.str();
+  for (const auto& [from, to] : changes) {
+    const size_t at = settings.find(from);
+    if (at == std::string::npos) throw std::runtime_error("the settings do not say " + from);
+    settings.replace(at, from.size(), to);
+  }
+  folder.Write("settings.json", settings);
+  if (options.content.front() != folder.path())
+    options.content.insert(options.content.begin(), folder.path());
+  Reboot();
+}
+
 Ref<Object> EngineTest::Make(std::string_view json, const Placement& placement) {
   return CopyTree(*BuildTree(Resources::Extended(Value::Parse(json, "test"))), placement);
 }

@@ -50,6 +50,10 @@ class EngineTest : public testing::Test {
 
   // Shuts down and boots afresh, into an empty world, with `options` as they are now.
   void Reboot();
+  // The same, with the shipped settings changed: where they say each `first`, which must be there,
+  // they say its `second`. The changed file lies in `folder`, over the content.
+  void RebootWithSettings(const TemporaryFolder& folder,
+                          const std::vector<std::pair<std::string, std::string>>& changes);
 
   // Instantiates an object tree written in place.
   static Ref<Object> Make(std::string_view json, const Placement& placement = {});

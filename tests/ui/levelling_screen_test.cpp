@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/services/intermission.h"
 #include "engine/services/publisher.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
@@ -15,6 +16,8 @@ namespace piying {
 namespace {
 
 constexpr int kGhost = 1005, kFrog = 1006;
+// The shipped intermission that stands in for a video, and a little more.
+constexpr float kVideo = 30.1f;
 
 class LevellingScreen : public ScreenTest {
  protected:
@@ -220,7 +223,7 @@ TEST_F(LevellingScreen, ResetGivesEveryPointBack) {
   EXPECT_EQ(Bought(1201), 0);
 }
 
-// The offline service plays each video at once, and calls back in the next frame.
+// Each is sat out to its end, as the offline service asks.
 TEST_F(LevellingScreen, EachAdvertisementGrantsItsOwnReward) {
   Begin();
   Open();
@@ -228,7 +231,7 @@ TEST_F(LevellingScreen, EachAdvertisementGrantsItsOwnReward) {
   const auto watch = [&](const char* button) {
     Interface::Select(&Part(std::string("Side/Rewards/") + button));
     Tap("keyboard/enter");
-    RunFor(0.2f);
+    RunFor(kVideo);
     EXPECT_TRUE(PopupShown());
     const std::string words = Writing(Part("Popup/Words"));
     Tap("keyboard/enter");
@@ -264,8 +267,50 @@ TEST_F(LevellingScreen, EachAdvertisementGrantsItsOwnReward) {
   EXPECT_FALSE(Part("Side/Rewards/Ally").Active());
   save._解锁_猪八戒 = false;
   Publisher::Get().ShowRewardedVideo("1005");
-  Step(2);
+  RunFor(kVideo);
   EXPECT_TRUE(save._解锁_猪八戒);
+}
+
+// As on a phone, a reward costs the player the whole of the video, half a minute as shipped, while
+// the screen waits beneath; whichever device leaves early, it gives nothing, and the key that left
+// reaches nothing else.
+TEST_F(LevellingScreen, ARewardCostsHalfAMinuteAndLeavingEarlyGivesNothing) {
+  Begin(Levelled(0));
+  Open();
+  Object& levels = Part("Side/Rewards/Levels");
+  const auto intermission = [] { return FindInWorld<Intermission>(); };
+  const auto ask = [&] {
+    Interface::Select(&levels);
+    Tap("keyboard/enter");
+    ASSERT_TRUE(intermission());
+  };
+  for (const std::string way : {"keyboard/escape", "gamepad/east", "touch"}) {
+    SCOPED_TRACE(way);
+    ask();
+    RunFor(10);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    if (way == "touch") {
+      Click(*intermission()->object().Find("Apron/Leave"), 1);
+    } else {
+      Tap(way);
+    }
+    RunFor(0.5f);
+    EXPECT_FALSE(intermission());
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Selected(), levels.Path());
+    EXPECT_EQ(record()._Player等级, 0);
+  }
+
+  ask();
+  RunFor(29.5f);
+  EXPECT_EQ(Writing(*intermission()->object().Find("Board/Seconds")), "1");
+  EXPECT_EQ(record()._Player等级, 0);
+  RunFor(0.6f);
+  EXPECT_FALSE(intermission());
+  EXPECT_EQ(record()._Player等级, 2);
+  EXPECT_TRUE(PopupShown());
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(Clock::TimeScale(), 0);
 }
 
 TEST_F(LevellingScreen, ARewardHandlerHearsOnlyItsOwnId) {

@@ -30,8 +30,19 @@ class MainMenu : public ScreenTest {
   void Keys(std::initializer_list<const char*> keys) {
     for (const std::string key : keys) Tap("keyboard/" + key);
   }
+  // The shipped settings, with pages for the title's links to open.
+  void GiveTheLinks() {
+    RebootWithSettings(pages, {{R"("video": "", "Aldrew": "", "Velmira": "")",
+                                Format(R"("video": "{}", "Aldrew": "{}", "Velmira": "{}")",
+                                       kVideoPage, kAldrewPage, kVelmiraPage)}});
+    BootToTitle();
+    RunFor(0.4f);
+  }
 
-  TemporaryFolder folder;
+  static constexpr const char* kVideoPage = "https://example.org/video";
+  static constexpr const char* kAldrewPage = "https://example.org/aldrew";
+  static constexpr const char* kVelmiraPage = "https://example.org/velmira";
+  TemporaryFolder folder, pages;
 };
 
 TEST_F(MainMenu, ContinuingKeepsTheSaveAndANewGameDoesNot) {
@@ -96,14 +107,88 @@ TEST_F(MainMenu, ApplauseIsRewardedOnceAndRemembered) {
   EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
 }
 
+// The settings leave the links empty, and then what would open them is not offered: 收藏 stays in
+// its row, dulled, and the authors are only named.
+TEST_F(MainMenu, ALinkIsOfferedOnlyWhenTheSettingsGiveIt) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    if (linked) GiveTheLinks();
+    EXPECT_EQ(Part("Apron/Keep").Get<Button>()->Usable(), linked);
+    Choose("Apron/Keep");
+    Choose("Apron/Credits/Names/Carver");
+    EXPECT_EQ(Part("Apron/Credits/Links").LocalScale().x, linked ? 1 : 0) << "turned over";
+    if (linked) Keys({"enter"});
+    const std::vector<std::string> opened = {kVideoPage, kAldrewPage};
+    EXPECT_EQ(host.urls, linked ? opened : std::vector<std::string>());
+  }
+}
+
+// Down the menu and on to the bar beneath it, along the bar and back up: every control that is
+// offered, in the order it stands, and none that is not.
+TEST_F(MainMenu, ArrowsWalkEveryControlInTheOrderItStands) {
+  using Steps = std::vector<std::pair<const char*, const char*>>;
+  const Steps down = {{"down", "Buttons/Load"}, {"down", "Options"}, {"down", "Buttons/Quit"}};
+  const Steps bareBar = {{"down", "Apron/Help"},  {"left", "Apron/Coin"},  {"left", "Apron/Cheer"},
+                         {"left", "Apron/Cheer"}, {"right", "Apron/Coin"}, {"right", "Apron/Help"},
+                         {"right", "Apron/Help"}, {"up", "Buttons/Quit"}};
+  const Steps linkedBar = {{"down", "Apron/Credits/Names/Carver"},
+                           {"right", "Apron/Credits/Names/Player"},
+                           {"right", "Apron/Help"},
+                           {"left", "Apron/Credits/Names/Player"},
+                           {"left", "Apron/Credits/Names/Carver"},
+                           {"left", "Apron/Keep"},
+                           {"left", "Apron/Coin"},
+                           {"left", "Apron/Cheer"},
+                           {"up", "Buttons/Quit"}};
+  const Steps up = {{"up", "Options"}, {"up", "Buttons/Load"}, {"up", "Buttons/Start"}};
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked);
+    if (linked) GiveTheLinks();
+    ASSERT_EQ(Interface::Selected().Get(), &Part("Buttons/Start"));
+    for (const Steps& steps : {down, linked ? linkedBar : bareBar, up}) {
+      for (const auto& [arrow, to] : steps) {
+        Keys({arrow});
+        EXPECT_EQ(Interface::Selected().Get(), &Part(to)) << arrow << " to " << to;
+      }
+    }
+  }
+}
+
+// Each as its own button would close it; and the selection goes back to that button.
+TEST_F(MainMenu, EscAndThePadsBackCloseThePageOrTheHelpThatIsOpen) {
+  const auto open = [](const std::string& opener) {
+    if (opener == "Options") return Part("Settings").Active();
+    if (opener == "Buttons/Load") return Part("Journeys").Active();
+    return Opacity(On<UI_MainMenu>("Controls/Sheet")) > 0;
+  };
+  for (const char* back : {"keyboard/escape", "gamepad/east"}) {
+    for (const std::string opener : {"Options", "Buttons/Load", "Apron/Help"}) {
+      SCOPED_TRACE(Format("{} {}", back, opener));
+      Interface::Select(&Part(opener));
+      Keys({"enter"});
+      RunFor(0.5f);
+      ASSERT_TRUE(open(opener));
+      Tap(back);
+      RunFor(0.5f);
+      EXPECT_FALSE(open(opener));
+      EXPECT_EQ(Interface::Selected().Get(), &Part(opener));
+      EXPECT_EQ(Showing(), Enum_UIState::默认主页);
+    }
+  }
+  Interface::Select(&Part("Options"));
+  Keys({"enter", "left", "escape"});
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("_Slider_音乐"), 0.9f) << "kept, as by the button";
+}
+
 TEST_F(MainMenu, TheCreditsTurnOverWithTheSelectionAndBackAtAClickOnNothing) {
+  GiveTheLinks();
   Choose("Apron/Credits/Names/Player");
   EXPECT_EQ(Interface::Selected().Get(), &Part("Apron/Credits/Links/Player"));
   EXPECT_TRUE(Part("Apron/Credits/Links/Player/Pointer").Active());
   EXPECT_FALSE(Part("Apron/Credits/Links/Carver").Active());
   Keys({"enter"});
   EXPECT_THAT(log, testing::Contains("_Btn_Link_Velmira"));
-  EXPECT_THAT(host.urls, testing::IsEmpty());
+  EXPECT_THAT(host.urls, testing::ElementsAre(kVelmiraPage));
 
   Click(On<UI_MainMenu>("Title"));
   RunFor(0.5f);

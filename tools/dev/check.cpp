@@ -4,7 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/data/settings.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/template.h"
 #include "engine/services/audio.h"
+#include "engine/services/intermission.h"
 
 namespace piying::dev {
 
@@ -36,6 +38,8 @@ bool CheckContent() {
   for (const std::string& path : settings.preload) check([&] { Resources::Locate(path, ".json"); });
   for (const std::string& scene : settings.scenes)
     check([&] { Resources::Locate("scenes/" + scene, ".json"); });
+  // Nothing else asks for it until a player wants a reward.
+  check([&] { Template<Intermission>::Load(settings.rewardedVideo.intermission); });
   return reported.empty();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/data/resources.h"
+#include "engine/services/intermission.h"
 #include "engine/services/preferences.h"
 #include "game/data_manager.h"
 #include "game/game_manager.h"
@@ -674,7 +675,10 @@ class Fuzzer {
   void OrdinaryPress(int wait) {
     if (!settled_ || wait % 20 != 0) return;
     using enum Enum_UIState;
-    if (screen_ == 默认主页) {
+    // Over every screen, as a phone's video: he leaves it without the reward.
+    if (FindInWorld<Intermission>()) {
+      hands_.Tap("east");
+    } else if (screen_ == 默认主页) {
       const auto title = WorldRoot().GetInChildren<UI_MainMenu>();
       if (!title) return;
       // The settings page is left by the button that opened it.

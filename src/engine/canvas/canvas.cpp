@@ -1,12 +1,17 @@
 #include "engine/canvas/canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/canvas/controls.h"
+#include "engine/core/global.h"
 #include "engine/phases.h"
 
 namespace piying {
 namespace {
+
+// Every modal screen that has been enabled, live or not.
+Global<std::vector<Ref<Canvas>>> modalScreens;
 
 void Gather(Object& object, std::optional<int> order, GroupState groups,
             std::vector<CanvasItem>& items) {
@@ -66,6 +71,20 @@ GroupState GroupState::Within(const Object& object) const {
   if (!group) return *this;
   return {alpha * Clamp01(group->alpha), interactable && group->interactable,
           blocksPointer && group->blocksPointer};
+}
+
+void Canvas::OnEnable() {
+  if (modal && std::ranges::count(*modalScreens, Ref<Canvas>(this)) == 0)
+    modalScreens->emplace_back(this);
+}
+
+int Canvas::Floor() {
+  std::erase_if(*modalScreens, [](const Ref<Canvas>& canvas) { return !canvas; });
+  int floor = std::numeric_limits<int>::min();
+  for (const auto& canvas : *modalScreens) {
+    if (canvas && canvas->Running() && canvas->modal) floor = std::max(floor, canvas->order);
+  }
+  return floor;
 }
 
 std::vector<CanvasItem> CanvasItems() {

@@ -10,9 +10,20 @@ namespace piying {
 class Canvas final : public Component {
  public:
   Canvas() : Component(WakesFirst{}) {}
-  void Describe(Fields& f) override { f("order", order); }
+  void Describe(Fields& f) override {
+    f("order", order);
+    f("modal", modal);
+  }
+  // The order below which nothing takes a pointer, the selection or a key: that of the highest
+  // modal screen that runs, or else the lowest there is.
+  static int Floor();
 
   int order = 0;
+  // While it runs, the screens below it are out of reach.
+  bool modal = false;
+
+ private:
+  void OnEnable() override;
 };
 
 // Groups nest: alphas multiply, and the switches are ANDed. Alpha 0 alone still takes pointers.

@@ -45,7 +45,8 @@ void Tell(Ref<Object> object, void (PointerListener::*hook)(Args...), Args... ar
 
 Ref<Object> Hit(Vec2 position) {
   const auto items = CanvasItems();
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+  const int floor = Canvas::Floor();
+  for (auto item = items.rbegin(); item != items.rend() && item->order >= floor; ++item) {
     Object& object = *item->object;
     if (!item->groups.blocksPointer || !object.frame() || object.ToWorld().Determinant() == 0)
       continue;
@@ -105,30 +106,51 @@ void Handle(const PointerEvent& event) {
   }
 }
 
+// Not one on a screen that a modal screen keeps out of reach.
 Ref<Selectable> SelectedControl() {
   const auto control = state->selected ? state->selected->Get<Selectable>() : nullptr;
-  return control && control->Usable() ? control : nullptr;
+  if (!control || !control->Usable()) return nullptr;
+  const auto screen = state->selected->GetInParents<Canvas>();
+  return !screen || screen->order >= Canvas::Floor() ? control : nullptr;
 }
 
-// The nearest control in that direction; or, with nothing selected, the first of the top screen.
+// The span of an object's frame, on the canvas, across `direction`.
+std::pair<float, float> Across(const Object& object, Vec2 direction) {
+  const Rect bounds = object.Bounds();
+  float low = INFINITY, high = -INFINITY;
+  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    const float at = Cross(object.ToWorld()(bounds.At(corner)), direction);
+    low = std::min(low, at);
+    high = std::max(high, at);
+  }
+  return {low, high};
+}
+
+// The nearest control in that direction, first of those in line with the selection (in its row
+// when moving sideways, in its column when moving up or down); or, with nothing selected, the
+// first of the top screen.
 void Navigate(Vec2 direction) {
   const auto current = SelectedControl();
   if (current && current->OnMove(direction)) return;
   const auto center = [](const Object& object) {
     return object.ToWorld()(object.Bounds().Center());
   };
+  const auto lane = current ? Across(current->object(), direction) : std::pair(0.f, 0.f);
   Ref<Object> best;
-  float bestCost = INFINITY;
+  std::pair<bool, float> bestCost = {true, INFINITY};
+  const int floor = Canvas::Floor();
   for (const auto& [object, groups, order] : CanvasItems()) {
     const auto control = object->Get<Selectable>();
     if (!control || control == current || !control->navigable || !control->Usable() ||
-        groups.alpha <= 0)
+        groups.alpha <= 0 || order < floor)
       continue;
-    float cost = static_cast<float>(-order);
+    std::pair cost = {false, static_cast<float>(-order)};
     if (current) {
       const Vec2 way = center(*object) - center(current->object());
       if (Dot(way, direction) < 1) continue;
-      cost = Dot(way, direction) + kSidewaysCost * std::abs(Cross(way, direction));
+      const auto [low, high] = Across(*object, direction);
+      cost = {std::max(low, lane.first) >= std::min(high, lane.second),
+              Dot(way, direction) + kSidewaysCost * std::abs(Cross(way, direction))};
     }
     if (cost < bestCost) std::tie(best, bestCost) = std::pair(object, cost);
   }

@@ -96,11 +96,17 @@ void Settings::Describe(Fields& f) {
   f("preload", preload);
   f("aliases", aliases);
   f("links", links);
+  f("rewardedVideo", rewardedVideo);
   f("layers", layers);
   f("layersApart", layersApart);
   f("walls", walls);
   f("drawLayers", drawLayers, kRequired);
   f("actorLayer", actorLayer, kRequired);
+}
+
+void RewardedVideo::Describe(Fields& f) {
+  f("intermission", intermission);
+  f("seconds", seconds);
 }
 
 void phases::OpenContent(std::vector<std::string> roots) {

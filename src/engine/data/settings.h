@@ -5,6 +5,16 @@
 
 namespace piying {
 
+// How the offline stand-in for the publisher shows a rewarded video: an intermission of its own,
+// which gives the reward only once it has run its whole length.
+struct RewardedVideo {
+  void Describe(Fields& f);
+
+  // The screen it shows: a template with an Intermission.
+  std::string intermission;
+  float seconds = 30;
+};
+
 struct Settings {
   static const Settings& Get();
   void Describe(Fields& f);
@@ -15,6 +25,7 @@ struct Settings {
   std::vector<std::string> preload;
   std::vector<Named<std::string>> aliases;
   std::vector<Named<std::string>> links;
+  RewardedVideo rewardedVideo;
   // Physics layers by name, and the pairs of them that start out not meeting.
   std::vector<Named<int>> layers;
   std::vector<Vec2i> layersApart;

@@ -66,7 +66,7 @@ class InputSystem {
 
     std::erase_if(actions, [](const Ref<InputAction>& action) { return !action; });
     for (const auto& action : std::vector(actions)) {
-      if (action && action->enabled_) action->Evaluate(pressed ? name : "");
+      if (action && action->enabled_ && !taken) action->Evaluate(pressed ? name : "");
     }
     if (name.starts_with("keyboard/") && name != "keyboard/any") {
       Set("keyboard/any", keys_.try_emplace(name, static_cast<int>(keys_.size())).first->second,
@@ -85,6 +85,7 @@ class InputSystem {
   }
 
   std::vector<Ref<InputAction>> actions;
+  bool taken = false;
 
  private:
   std::map<std::string, Control> controls_;
@@ -123,6 +124,26 @@ Vec2 Controls::Stick(const std::string& stick) {
   return raw.Normalized() * Clamp01((raw.Length() - kDeadZone) / (kFullTilt - kDeadZone));
 }
 
+void Controls::Take() {
+  input->taken = true;
+  for (const auto& action : std::vector(input->actions)) {
+    if (!action) continue;
+    action->awaitingRest_ = true;
+    action->Become({});
+  }
+}
+
+void Controls::GiveBack() {
+  input->taken = false;
+  for (const auto& action : std::vector(input->actions)) {
+    if (!action || !action->enabled_) continue;
+    action->awaitingRest_ = true;
+    action->Evaluate("");
+  }
+}
+
+bool Controls::Taken() { return input->taken; }
+
 void InputBinding::Describe(Fields& f) {
   f("name", name);
   f("control", control);
@@ -153,8 +174,8 @@ void InputAction::Describe(Fields& f) {
 void InputAction::Enable() {
   if (std::exchange(enabled_, true)) return;
   input->actions.emplace_back(this);
-  awaitingRest_ = !initialCheck_;
-  Evaluate("");
+  awaitingRest_ = !initialCheck_ || input->taken;
+  if (!input->taken) Evaluate("");
 }
 
 void InputAction::Disable() {

@@ -19,6 +19,13 @@ bool PressedThisFrame(const std::string& control);
 // "gamepad/leftStick", "gamepad/rightStick" or "gamepad/dpad", at most 1 long, dead zone removed.
 Vec2 Stick(const std::string& stick);
 
+// While the controls are taken, no input action hears them, as while another program has the
+// screen: what is held is let go, and what is still held when they are given back counts only
+// once it has been let go. Whoever took them reads them through the calls above.
+void Take();
+void GiveBack();
+bool Taken();
+
 }  // namespace Controls
 
 // One of: a "control"; a "control" that counts only if pressed while a "modifier" is held; a
@@ -54,6 +61,8 @@ class InputAction : public Tracked {
  private:
   friend class InputActions;
   friend class InputSystem;
+  friend void Controls::Take();
+  friend void Controls::GiveBack();
 
   // `pressed` is the control that has just gone down, if one has.
   void Evaluate(const std::string& pressed);

@@ -20,6 +20,8 @@ bool HasFocus();
 std::optional<std::string> Option(const std::string& name);
 // Opens the settings' link of that name in the browser, if it is an http or https address.
 void OpenLink(const std::string& name);
+// Whether the settings give that link an http or https address, which OpenLink would open.
+bool HasLink(const std::string& name);
 void SetVerticalSync(bool on);
 float DrawnFramesPerSecond();
 // The pictures shown so far, and the real seconds between the last two.

@@ -10,7 +10,7 @@ namespace {
 
 using Kind = SoundCommand::Kind;
 
-Global<bool> listenerPaused;
+Global<bool> listenerPaused, allHeld;
 Global<int> lastSource;
 
 }  // namespace
@@ -36,7 +36,7 @@ void AudioSource::Describe(Fields& f) {
 }
 
 SoundCommand AudioSource::Command() const {
-  return {Kind::Adjust, id_, volume_, listenerPaused && !ignoresListenerPause_};
+  return {Kind::Adjust, id_, volume_, allHeld || (listenerPaused && !ignoresListenerPause_)};
 }
 
 void AudioSource::OnEnable() {
@@ -85,5 +85,13 @@ void SetListenerPaused(bool paused) {
 }
 
 bool ListenerPaused() { return listenerPaused; }
+
+void HoldAllSound(bool held) {
+  if (std::exchange(*allHeld, held) == held) return;
+  for (const auto& source : WorldRoot().GetAllInChildren<AudioSource>())
+    Host::Get().Play(source->Command());
+}
+
+bool AllSoundHeld() { return allHeld; }
 
 }  // namespace piying

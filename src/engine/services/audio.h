@@ -33,6 +33,7 @@ class AudioSource final : public Component {
 
  private:
   friend void SetListenerPaused(bool paused);
+  friend void HoldAllSound(bool held);
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   struct SoundCommand Command() const;
@@ -47,5 +48,9 @@ class AudioSource final : public Component {
 // Freezes every source that does not ignore it.
 void SetListenerPaused(bool paused);
 bool ListenerPaused();
+// Freezes every source, whatever it ignores, as while another program has the screen; they go on
+// where they were once it is over.
+void HoldAllSound(bool held);
+bool AllSoundHeld();
 
 }  // namespace piying

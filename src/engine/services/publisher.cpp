@@ -4,7 +4,9 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/scene/loading.h"
+#include "engine/data/settings.h"
+#include "engine/scene/template.h"
+#include "engine/services/intermission.h"
 
 namespace piying {
 namespace {
@@ -14,9 +16,18 @@ class OfflinePublisher final : public Publisher {
   void ShowInterstitial(Interstitial variant) override {
     Log::Info("publisher: interstitial {}", variant == Interstitial::First ? 1 : 2);
   }
+  // A reward costs the player here what it costs on a phone: the time of the video.
   void ShowRewardedVideo(const std::string& rewardId) override {
     Log::Info("publisher: rewarded video {}", rewardId);
-    QueueLoad([this, rewardId] {
+    if (showing_) return;
+    const RewardedVideo& video = Settings::Get().rewardedVideo;
+    if (video.intermission.empty()) {
+      ReportFault("the settings name no intermission to show for a rewarded video");
+      return;
+    }
+    showing_ = Template<Intermission>::Load(video.intermission).Instantiate();
+    showing_->Begin(video.seconds, [this, rewardId] {
+      Log::Info("publisher: rewarded video {} watched", rewardId);
       const auto handler = handlers_[rewardId];  // a copy: it may remove itself
       handler(rewardId);
     });
@@ -32,6 +43,7 @@ class OfflinePublisher final : public Publisher {
 
  private:
   std::map<std::string, Handler<const std::string&>> handlers_;
+  Ref<Intermission> showing_;
 };
 
 Global<OfflinePublisher> offline;

@@ -1,5 +1,7 @@
 // The publisher's advertising and compliance services. The only implementation is offline: it logs
-// each request, and a rewarded video completes in the next frame. Nothing touches the network.
+// each request, and shows a rewarded video as an intermission of its own (the settings'
+// "rewardedVideo"), which calls back with the reward's id only if the player sits it out. Nothing
+// touches the network.
 #pragma once
 
 #include <string>
@@ -17,6 +19,7 @@ class Publisher {
   virtual ~Publisher() = default;
 
   virtual void ShowInterstitial(Interstitial variant) = 0;
+  // Does nothing while a video is showing.
   virtual void ShowRewardedVideo(const std::string& rewardId) = 0;
   virtual void ShowTreasureBox() = 0;
   virtual void HideLoadingPanel() = 0;
