@@ -7,6 +7,7 @@
 #include "engine/services/application.h"
 #include "engine/services/publisher.h"
 #include "game/data_manager.h"
+#include "game/game_manager.h"
 #include "ui/overlay.h"
 
 namespace piying {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kSlowMotion = 0.15f;
 constexpr float kItemMagnification = 2;
+// How quickly a tip over the hero's head shrinks away when play stops under it.
+constexpr float kTipPutAway = 0.15f;
 
 void Conceal(CanvasGroup& group) {
   group.alpha = 0;
@@ -260,7 +263,16 @@ void UI_InGame_Main_状态提示::_Is过低(bool value) {
 
 void UI_InGame_Main_状态提示::AfterFrame() {
   if (_Tsf_PlayerUI) _Rect_Tips->SetPosition(_MainCamera->WorldToScreen(_Tsf_PlayerUI->Position()));
+  if (!GameManager::_CanPlay && sequence.Running()) PutAway();
   if (_mIs过低) Flicker();
+}
+
+// The pop-up keeps the game's time, so a tip raised just before play stops would stand frozen over
+// the dialogue, banner or screen that stopped it. Tips come only in play, so nothing else changes.
+void UI_InGame_Main_状态提示::PutAway() {
+  sequence.Kill();
+  KillTweens(_Rect_Tips);
+  ScaleTo(_Rect_Tips, {}, kTipPutAway).Unscaled();
 }
 
 // Like a pulse: towards bright and towards dark by turns.

@@ -104,6 +104,7 @@ class UI_InGame_Main_状态提示 final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void AfterFrame() override;
+  void PutAway();
   void Flicker();
 
   Ref<Camera> _MainCamera;

@@ -173,5 +173,28 @@ TEST_F(Banners, TheStatusTipFollowsItsAnchorAndLowHealthPulses) {
   EXPECT_EQ(Opacity(danger), 0);
 }
 
+// The tip keeps the game's time; without this it would stand frozen, half grown, over both.
+TEST_F(Banners, ATipThatIsUpWhenPlayStopsShrinksAwayAtOnce) {
+  const Object& bubble = On<UI_InGame_Main_状态提示>("Status");
+  const auto raiseTip = [this] {
+    EventArgs_Player状态提示::Trigger("冷却中...", &hero()->object());
+    RunFor(0.1f);
+  };
+  raiseTip();
+  ShowVictory();
+  RunFor(0.2f);
+  EXPECT_EQ(bubble.LocalScale(), Vec2{}) << "under the victory banner";
+
+  RunFor(2);
+  Confirm();
+  Step(2);
+  Confirm();
+  WaitForPlay();
+  raiseTip();
+  UIManager::Instance()->F_触发对话(Enum_对话::场景1教程);
+  RunFor(0.2f);
+  EXPECT_EQ(bubble.LocalScale(), Vec2{}) << "under the dialogue";
+}
+
 }  // namespace
 }  // namespace piying
