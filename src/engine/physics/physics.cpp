@@ -25,8 +25,6 @@ constexpr int kLayerCount = 32;
 constexpr float kLongestRay = 1e4f;
 // A body that goes more than this share of its narrower side in one step is swept for walls.
 constexpr float kSweptShare = 0.25f;
-// How many walls a swept body may meet and slide along in one step.
-constexpr int kMostSlides = 3;
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -360,25 +358,16 @@ class PhysicsWorld : b2ContactListener {
   // a crowd standing on a floor makes impacts without end: its cost grows with the square of the
   // crowd. Only a body that goes far in one step, against its own size, can pass through a wall,
   // so only those are swept, after the step: each is put back where it first meets a wall that
-  // holds it, and slides along that wall for what is left of its way.
+  // holds it. It does not slide on along the wall for the rest of the step, which would lift it
+  // over whatever rounded thing it ran into.
   void StopAtWalls() {
     for (Simulated& body : bodies_) {
       b2Body& moving = *body.simulated;
       if (moving.GetType() != b2_dynamicBody || !moving.GetFixtureList()) continue;
       const b2Vec2 way = moving.GetPosition() - body.start;
       if (way.Length() <= kSweptShare * Thinnest(moving)) continue;
-      b2Vec2 at = body.start, left = way;
-      for (int slide = 0; slide < kMostSlides && left.LengthSquared() > 0; ++slide) {
-        const auto hit = FirstWall(moving, at, left);
-        if (!hit) {
-          at += left;
-          break;
-        }
-        at += hit->time * left;
-        left = (1 - hit->time) * left;
-        left -= b2Dot(left, hit->normal) * hit->normal;
-      }
-      if (at != moving.GetPosition()) moving.SetTransform(at, 0);
+      if (const auto meets = FirstWall(moving, body.start, way))
+        moving.SetTransform(body.start + *meets * way, 0);
     }
   }
 
@@ -408,13 +397,9 @@ class PhysicsWorld : b2ContactListener {
     return b2Dot(b2Vec2(along.y, -along.x), point - v1) < 0;
   }
 
-  struct WallHit {
-    float time;
-    b2Vec2 normal;  // from the body to the wall
-  };
-
-  // The first still wall that the body, going from `from` along `way`, meets and is held off by.
-  std::optional<WallHit> FirstWall(b2Body& moving, b2Vec2 from, b2Vec2 way) {
+  // When, as a share of its way, the body going from `from` along `way` first meets a still wall
+  // that holds it off.
+  std::optional<float> FirstWall(b2Body& moving, b2Vec2 from, b2Vec2 way) {
     b2AABB reach;
     bool first = true;
     for (const b2Fixture* own = moving.GetFixtureList(); own; own = own->GetNext()) {
@@ -437,7 +422,7 @@ class PhysicsWorld : b2ContactListener {
     query.body = &moving;
     world_.QueryAABB(&query, reach);
 
-    std::optional<WallHit> nearest;
+    std::optional<float> nearest;
     for (b2Fixture* own = moving.GetFixtureList(); own; own = own->GetNext()) {
       for (b2Fixture* other : query.found) {
         b2TOIInput input;
@@ -452,7 +437,7 @@ class PhysicsWorld : b2ContactListener {
         b2TimeOfImpact(&output, &input);
         // Touching from the start, the two are already the contact solver's business.
         if (output.state != b2TOIOutput::e_touching || output.t <= 0) continue;
-        if (nearest && nearest->time <= output.t) continue;
+        if (nearest && *nearest <= output.t) continue;
         if (Behind(*other, from + output.t * way)) continue;
         b2DistanceInput apart;
         apart.proxyA = input.proxyA;
@@ -467,7 +452,7 @@ class PhysicsWorld : b2ContactListener {
         if (normal.Normalize() < b2_epsilon) continue;
         // Only what it goes into holds it: a floor it runs along does not.
         if (b2Dot(normal, way) <= 0 || !Holds(*own, *other, FromBox2D(normal))) continue;
-        nearest = WallHit{output.t, normal};
+        nearest = output.t;
       }
     }
     return nearest;
