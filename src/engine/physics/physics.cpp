@@ -1,8 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <box2d/b2_distance.h>
-#include <box2d/b2_time_of_impact.h>
-
 #include <algorithm>
 #include <array>
 #include <list>
@@ -23,8 +20,6 @@ namespace {
 constexpr Vec2 kGravity{0, -9.81f};
 constexpr int kLayerCount = 32;
 constexpr float kLongestRay = 1e4f;
-// A body that goes more than this share of its narrower side in one step is swept for walls.
-constexpr float kSweptShare = 0.25f;
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -52,7 +47,6 @@ class PhysicsWorld : b2ContactListener {
 
   PhysicsWorld() {
     world_.SetAllowSleeping(false);
-    world_.SetContinuousPhysics(false);
     world_.SetContactListener(this);
   }
 
@@ -110,7 +104,6 @@ class PhysicsWorld : b2ContactListener {
       body.start = body.simulated->GetPosition();
     }
     world_.Step(seconds, 8, 3);
-    StopAtWalls();
     for (const Simulated& body : bodies_) Pull(*body.body, *body.simulated, body.start);
     FindTriggerContacts();
     contacts_.Deliver();
@@ -301,161 +294,38 @@ class PhysicsWorld : b2ContactListener {
   // Deciding here, not in Box2D's filter, is what makes a switch act on existing contacts.
   void PreSolve(b2Contact* touch, const b2Manifold*) override {
     // A keeper has no Placed of its own.
-    const Placed* a = PlacedOf(*touch->GetFixtureA());
-    const Placed* b = PlacedOf(*touch->GetFixtureB());
+    const auto* a = reinterpret_cast<Placed*>(touch->GetFixtureA()->GetUserData().pointer);
+    const auto* b = reinterpret_cast<Placed*>(touch->GetFixtureB()->GetUserData().pointer);
     b2WorldManifold manifold;
     touch->GetWorldManifold(&manifold);
     const Vec2 normal = FromBox2D(manifold.normal);
+    // A one-way wall holds only what comes at it against its direction.
+    const auto letsIn = [](const Placed& wall, Vec2 outward) {
+      const Vec2 way = wall.collider().object().ToWorld().Direction(wall.collider().passable);
+      return way != Vec2{} && Dot(way.Normalized(), outward) < 0.5f;
+    };
     if (!a || !b) {
-      // Nobody hears of a keeper's touch: to the game the body meets nothing.
-      const b2Body& kept = *(a ? touch->GetFixtureB() : touch->GetFixtureA())->GetBody();
+      // Nobody hears of a keeper's touch: to the game the body meets nothing. It holds only what
+      // comes at a wall, so that one put on top of it, as onto a pillar, stays where it was put.
       const Placed* wall = a ? a : b;
-      const bool holds = KeeperHeld(wall, kept, a ? -normal : normal);
+      const b2Body& kept = *(a ? touch->GetFixtureB() : touch->GetFixtureA())->GetBody();
+      const Vec2 intoTheWall = a ? -normal : normal;
+      const auto dropsThrough = [&] {
+        const auto found = droppingThrough_.find(&kept);
+        return found != droppingThrough_.end() &&
+               std::ranges::find(found->second, wall->presence.id) != found->second.end();
+      };
+      const bool holds = wall && (walls & MaskOf(wall->collider().Layer())) &&
+                         Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0 &&
+                         !letsIn(*wall, a ? normal : -normal) && !dropsThrough();
       touch->SetEnabled(holds);
       if (holds) touch->SetFriction(wall->collider().friction);
       return;
     }
     if (!MayMeet(*a, *b)) return touch->SetEnabled(false);
-    const bool passing = LetsIn(*a, normal) || LetsIn(*b, -normal);
+    const bool passing = letsIn(*a, normal) || letsIn(*b, -normal);
     touch->SetEnabled(!contacts_.Touch({a->presence, b->presence, true, normal, passing}).passing);
     touch->SetFriction(b2MixFriction(a->collider().friction, b->collider().friction));
-  }
-
-  static const Placed* PlacedOf(b2Fixture& fixture) {
-    return reinterpret_cast<const Placed*>(fixture.GetUserData().pointer);
-  }
-
-  // A one-way wall holds only what comes at it against its direction.
-  static bool LetsIn(const Placed& wall, Vec2 outward) {
-    const Vec2 way = wall.collider().object().ToWorld().Direction(wall.collider().passable);
-    return way != Vec2{} && Dot(way.Normalized(), outward) < 0.5f;
-  }
-
-  // A keeper holds only what comes at a wall, so that a body put on top of one, as onto a pillar,
-  // stays where it was put.
-  bool KeeperHeld(const Placed* wall, const b2Body& kept, Vec2 intoTheWall) const {
-    const auto dropsThrough = [&] {
-      const auto found = droppingThrough_.find(&kept);
-      return found != droppingThrough_.end() &&
-             std::ranges::find(found->second, wall->presence.id) != found->second.end();
-    };
-    return wall && (walls & MaskOf(wall->collider().Layer())) &&
-           Dot(FromBox2D(kept.GetLinearVelocity()), intoTheWall) > 0 &&
-           !LetsIn(*wall, -intoTheWall) && !dropsThrough();
-  }
-
-  // Whether a body's fixture that comes to touch a still one along `normal` (from the first to the
-  // second) is held off by it, as PreSolve would decide once they touch.
-  bool Holds(b2Fixture& own, b2Fixture& other, Vec2 normal) const {
-    const Placed* a = PlacedOf(own);
-    const Placed* b = PlacedOf(other);
-    if (!b) return false;
-    if (!a) return KeeperHeld(b, *own.GetBody(), normal);
-    return MayMeet(*a, *b) && !LetsIn(*a, normal) && !LetsIn(*b, -normal);
-  }
-
-  // Box2D's own continuous collision searches all contacts again after every impact it finds, and
-  // a crowd standing on a floor makes impacts without end: its cost grows with the square of the
-  // crowd. Only a body that goes far in one step, against its own size, can pass through a wall,
-  // so only those are swept, after the step: each is put back where it first meets a wall that
-  // holds it. It does not slide on along the wall for the rest of the step, which would lift it
-  // over whatever rounded thing it ran into.
-  void StopAtWalls() {
-    for (Simulated& body : bodies_) {
-      b2Body& moving = *body.simulated;
-      if (moving.GetType() != b2_dynamicBody || !moving.GetFixtureList()) continue;
-      const b2Vec2 way = moving.GetPosition() - body.start;
-      if (way.Length() <= kSweptShare * Thinnest(moving)) continue;
-      if (const auto meets = FirstWall(moving, body.start, way))
-        moving.SetTransform(body.start + *meets * way, 0);
-    }
-  }
-
-  // The narrower side of a body's box.
-  static float Thinnest(const b2Body& body) {
-    b2AABB box;
-    bool first = true;
-    const b2Transform origin(b2Vec2_zero, b2Rot(0));
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      b2AABB part;
-      fixture->GetShape()->ComputeAABB(&part, origin, 0);
-      first ? void(box = part) : box.Combine(part);
-      first = false;
-    }
-    const b2Vec2 size = box.upperBound - box.lowerBound;
-    return std::min(size.x, size.y);
-  }
-
-  // An edge is solid from one side only, and whatever comes at it from the other passes.
-  static bool Behind(b2Fixture& wall, b2Vec2 point) {
-    if (wall.GetType() != b2Shape::e_edge) return false;
-    const auto& edge = static_cast<const b2EdgeShape&>(*wall.GetShape());
-    if (!edge.m_oneSided) return false;
-    const b2Transform& placed = wall.GetBody()->GetTransform();
-    const b2Vec2 v1 = b2Mul(placed, edge.m_vertex1), v2 = b2Mul(placed, edge.m_vertex2);
-    const b2Vec2 along = v2 - v1;
-    return b2Dot(b2Vec2(along.y, -along.x), point - v1) < 0;
-  }
-
-  // When, as a share of its way, the body going from `from` along `way` first meets a still wall
-  // that holds it off.
-  std::optional<float> FirstWall(b2Body& moving, b2Vec2 from, b2Vec2 way) {
-    b2AABB reach;
-    bool first = true;
-    for (const b2Fixture* own = moving.GetFixtureList(); own; own = own->GetNext()) {
-      for (const b2Vec2 at : {from, from + way}) {
-        b2AABB part;
-        own->GetShape()->ComputeAABB(&part, b2Transform(at, b2Rot(0)), 0);
-        first ? void(reach = part) : reach.Combine(part);
-        first = false;
-      }
-    }
-    struct Query : b2QueryCallback {
-      bool ReportFixture(b2Fixture* fixture) override {
-        if (fixture->GetBody() != body && fixture->GetBody()->GetType() != b2_dynamicBody)
-          found.push_back(fixture);
-        return true;
-      }
-      const b2Body* body;
-      std::vector<b2Fixture*> found;
-    } query;
-    query.body = &moving;
-    world_.QueryAABB(&query, reach);
-
-    std::optional<float> nearest;
-    for (b2Fixture* own = moving.GetFixtureList(); own; own = own->GetNext()) {
-      for (b2Fixture* other : query.found) {
-        b2TOIInput input;
-        input.proxyA.Set(own->GetShape(), 0);
-        input.proxyB.Set(other->GetShape(), 0);
-        input.sweepA = {b2Vec2_zero, from, from + way, 0, 0, 0};
-        const b2Vec2 still = other->GetBody()->GetPosition();
-        const float angle = other->GetBody()->GetAngle();
-        input.sweepB = {b2Vec2_zero, still, still, angle, angle, 0};
-        input.tMax = 1;
-        b2TOIOutput output;
-        b2TimeOfImpact(&output, &input);
-        // Touching from the start, the two are already the contact solver's business.
-        if (output.state != b2TOIOutput::e_touching || output.t <= 0) continue;
-        if (nearest && *nearest <= output.t) continue;
-        if (Behind(*other, from + output.t * way)) continue;
-        b2DistanceInput apart;
-        apart.proxyA = input.proxyA;
-        apart.proxyB = input.proxyB;
-        apart.transformA = b2Transform(from + output.t * way, b2Rot(0));
-        apart.transformB = other->GetBody()->GetTransform();
-        apart.useRadii = false;
-        b2SimplexCache cache{};
-        b2DistanceOutput closest;
-        b2Distance(&closest, &cache, &apart);
-        b2Vec2 normal = closest.pointB - closest.pointA;
-        if (normal.Normalize() < b2_epsilon) continue;
-        // Only what it goes into holds it: a floor it runs along does not.
-        if (b2Dot(normal, way) <= 0 || !Holds(*own, *other, FromBox2D(normal))) continue;
-        nearest = output.t;
-      }
-    }
-    return nearest;
   }
 
   static LayerMask LayersMetBy(const Collider& collider) {
