@@ -265,6 +265,13 @@ void NPCAI_猪八戒::OnFrame() {
   if (_能活动()) _FSM.OnUpdate();
 }
 
+void NPCAI_猪八戒::AfterFrame() {
+  const auto hero = GameManager::Instance()->ExistingHero();
+  if (!hero) return;
+  _Mono组件->_SR_Model->object().z =
+      Follower::DepthBehindHero(object().Position(), hero->object().Position());
+}
+
 bool NPCAI_猪八戒::_视野范围有敌人() const {
   return _Mono组件->_视野范围->_范围内发现敌人() || _攻击范围有敌人();
 }

@@ -88,6 +88,8 @@ class NPCAI_猪八戒 final : public Component, public IBeAttack {
  private:
   void OnCreate() override;
   void OnFrame() override;
+  // Once everyone has moved: he is drawn behind the hero, never over him.
+  void AfterFrame() override;
   void OnDestroy() override;
   void Smoke();
 };

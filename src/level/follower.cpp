@@ -11,6 +11,11 @@ namespace piying::Follower {
 namespace {
 
 constexpr float kSteeringRate = 20;
+// Near enough, either way, for a follower's figure and the hero's to cover one another: about
+// their two widths side by side, and a follower's height in front of his feet.
+constexpr float kCoversAcross = 3.5f, kCoversInFront = 3.5f;
+// Just behind him, and before anything further back.
+constexpr float kJustBehind = 0.01f;
 
 }  // namespace
 
@@ -32,6 +37,13 @@ void Turn(Object& figure, bool& facesRight, float x) {
   if (x == 0 || (x > 0) == facesRight) return;
   facesRight = x > 0;
   Face(figure, facesRight);
+}
+
+float DepthBehindHero(Vec2 follower, Vec2 hero) {
+  const float inFront = hero.y - follower.y;
+  const bool covers =
+      std::abs(hero.x - follower.x) < kCoversAcross && inFront >= 0 && inFront < kCoversInFront;
+  return covers ? inFront + kJustBehind : 0;
 }
 
 void Warp(EnemyMono组件& parts, bool& phantom) {

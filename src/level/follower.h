@@ -29,6 +29,10 @@ bool Steer(EnemyMono组件& parts, Vec2 heading, float speed);
 // Faces the way that `x` points, keeping the figure's size. Zero changes nothing.
 void Turn(Object& figure, bool& facesRight, float x);
 
+// The depth to give a follower's model, standing at `follower`, so that it is drawn behind the hero
+// wherever its figure would cover his; elsewhere 0, and it stands where its feet say.
+float DepthBehindHero(Vec2 follower, Vec2 hero);
+
 // Fades out, and back in at the hero's feet. `phantom` is set until the follower has arrived, and
 // must last as long as `parts`.
 void Warp(EnemyMono组件& parts, bool& phantom);

@@ -1,9 +1,12 @@
 // What all bosses share, shown on 广智.
 #include "enemy/attack_state.h"
+#include "engine/animation/puppet.h"
 #include "engine/core/clock.h"
+#include "engine/drawing/sprite.h"
 #include "game/map_controller.h"
 #include "player/player_controller.h"
 #include "support/arena_fixture.h"
+#include "support/figure_camera.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets.h"
 
@@ -161,6 +164,35 @@ TEST_F(Bosses, TheMusicCalmsOnlyWhenTheLastBossGoesAndNeverOverTheTitle) {
   Tap("gamepad/select");
   RunFor(2);
   EXPECT_EQ(Music(), title);
+}
+
+// Standing as he waits for the hero, with all he carries: how tall a figure is drawn.
+float DrawnHeight(FigureCamera& camera, const std::string& path) {
+  const auto figure = LoadTree(path);
+  const Ref<Object> model = figure->Find("Model");
+  const Puppet& puppet = *model->Get<Sprite>()->puppet();
+  const AnimationSet& clips = puppet.animations();
+  const Pose standing = puppet.PoseAt(*FindNamed(clips.clips, clips.defaultState), 0);
+  return camera.Measure(puppet, standing).extent.y * model->LocalScale().y;
+}
+
+using BossFigures = GameTest;
+
+// Bosses are 4 to 8 tall against the hero's 2.8; drawn whole, plumes and all, every one stands well
+// over him, and none is taller than half the view.
+TEST_F(BossFigures, EveryBossTowersOverTheHero) {
+  FigureCamera camera({{-8, -2}, {16, 14}}, 8);
+  const float hero = DrawnHeight(camera, "templates/hero/player");
+  int bosses = 0;
+  for (const std::string& path : Resources::List("templates/enemies", ".json")) {
+    if (Resources::Document(path).Find("abstract") || !LoadTree(path)->Get<EnemyAI_Boss>())
+      continue;
+    ++bosses;
+    const float height = DrawnHeight(camera, path);
+    EXPECT_GE(height, hero * 1.4f) << path;
+    EXPECT_LE(height, 9) << path;
+  }
+  EXPECT_GE(bosses, 25);
 }
 
 }  // namespace

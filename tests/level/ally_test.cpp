@@ -1,9 +1,12 @@
 // An ally beside the hero, among real enemies.
 #include "level/ally.h"
 
+#include "engine/animation/puppet.h"
+#include "engine/drawing/sprite.h"
 #include "framework/events.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
+#include "player/player_parts.h"
 #include "support/arena_fixture.h"
 
 namespace piying {
@@ -35,6 +38,37 @@ TEST_F(Ally, FollowsTheHeroAndRakesAnEnemyInReach) {
   wolf->F_定身(30);
   const float health = wolf->_Data()._Curr生命;
   EXPECT_TRUE(RunUntil([&] { return wolf->_Data()._Curr生命 < health; }, 5));
+}
+
+// Where the first of the sprite's patches lies in what is drawn, back to front.
+size_t DrawnAt(const DrawList& drawn, const Sprite& sprite) {
+  const auto found = std::ranges::find_if(drawn.marks, [&](const Mark& mark) {
+    const auto* patch = std::get_if<Patch>(&mark);
+    return patch && patch->picture == &sprite.puppet()->sheet();
+  });
+  EXPECT_NE(found, drawn.marks.end()) << sprite.object().name << " is not drawn";
+  return static_cast<size_t>(found - drawn.marks.begin());
+}
+
+// Standing on him, or in front of him, the ally is drawn behind him; further off he stands where
+// his feet say, before the hero.
+TEST_F(Ally, NeverHidesTheHero) {
+  const Sprite &heroFigure = *hero()->_Data()->_Mono组件->_SR_Model,
+               &allyFigure = *pig->_Mono组件->_SR_Model;
+  struct Case {
+    Vec2 at;
+    bool behind;
+  };
+  for (const auto& [at, behind] :
+       {Case{{0, -0.3f}, true}, Case{{0.4f, 0}, true}, Case{{-2, -2}, true}, Case{{1, 1}, true},
+        Case{{9, -1}, false}}) {
+    PlaceHero({0, 0});
+    pig->object().SetPosition(at);
+    Step();
+    const DrawList drawn = engine->Draw();
+    EXPECT_EQ(DrawnAt(drawn, allyFigure) < DrawnAt(drawn, heroFigure), behind)
+        << "at " << at.x << ", " << at.y;
+  }
 }
 
 TEST_F(Ally, HealsAHeroBelowTheThresholdOnceACooldown) {

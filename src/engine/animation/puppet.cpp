@@ -30,6 +30,13 @@ void ReadJoint(const Value& value, JointPose& joint) {
   }
 }
 
+// A leather figure is turned over as a puppeteer turns it: in one flick, halfway, and never
+// shown edge-on, which would leave a sliver of it on the screen for a frame.
+float TurnOver(float from, float to, float t) {
+  if (from * to >= 0) return Lerp(from, to, t);
+  return std::copysign(Lerp(std::abs(from), std::abs(to), t), t < 0.5f ? from : to);
+}
+
 }  // namespace
 
 Pose Blend(const Pose& from, const Pose& to, float t, Turning turning) {
@@ -38,9 +45,14 @@ Pose Blend(const Pose& from, const Pose& to, float t, Turning turning) {
     const JointPose &a = from[i], &b = to[i];
     const float turn = turning == Turning::AsWritten ? b.angle - a.angle
                                                      : std::remainder(b.angle - a.angle, 360.f);
-    blend[i] = {Lerp(a.at, b.at, t),           a.angle + turn * t,
-                Lerp(a.scale, b.scale, t),     Lerp(a.alpha, b.alpha, t),
-                Lerp(a.holding, b.holding, t), Lerp(a.hold, b.hold, t)};
+    // Only the whole figure is turned over so: a part may well be drawn shrinking through zero,
+    // as a staff swung round through the depth of the stage.
+    const Vec2 scale =
+        i == 0 ? Vec2{TurnOver(a.scale.x, b.scale.x, t), TurnOver(a.scale.y, b.scale.y, t)}
+               : Lerp(a.scale, b.scale, t);
+    blend[i] = {
+        Lerp(a.at, b.at, t),           a.angle + turn * t,     scale, Lerp(a.alpha, b.alpha, t),
+        Lerp(a.holding, b.holding, t), Lerp(a.hold, b.hold, t)};
   }
   return blend;
 }
