@@ -10,6 +10,7 @@
 
 #include "engine/canvas/controls.h"
 #include "engine/core/log.h"
+#include "engine/services/application.h"
 #include "platform/devices.h"
 #include "platform/speakers.h"
 #include "platform/window.h"
@@ -26,6 +27,10 @@ constexpr auto kSlack = 2ms;
 // A machine that cannot keep up with this many frames to a picture runs the game slower instead.
 constexpr int kMostFramesPerPicture = 5;
 
+double Milliseconds(Time::duration time) {
+  return std::chrono::duration<double, std::milli>(time).count();
+}
+
 class Desktop final : public Host {
  public:
   void Open(const WindowOptions& options) {
@@ -35,12 +40,19 @@ class Desktop final : public Host {
   }
 
   void Run(Engine& engine) {
+    const bool tellLateness = Application::Option("log").has_value();
     for (auto due = Time::now(); Poll(engine);) {
       for (int frames = 0; frames == 0 || due <= Time::now() + kSlack; ++frames) {
+        const auto behind = Time::now() - due;
         if (frames == kMostFramesPerPicture) {
+          if (tellLateness)
+            Log::Info("{}{:.1f} ms", kFellBehindLine, Milliseconds(std::max(behind, {})));
           due = Time::now();
           break;
         }
+        // Caught up or not, a frame stepped after its time was late by all of it.
+        if (tellLateness && behind > kSlack)
+          Log::Info("{}{:.1f} ms", kLateFrameLine, Milliseconds(behind));
         engine.Step();
         if (engine.QuitRequested()) return;
         due += kFrameTime;

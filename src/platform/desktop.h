@@ -13,6 +13,12 @@ struct WindowOptions {
   std::string scene = {};
 };
 
+// Where the game's log is asked for, the window's loop writes a line that begins so for each frame
+// that it steps after the frame's time, ending in how late it was ("12.5 ms"); and one for the time
+// that it lets go of when the machine cannot keep up, and the game runs slower instead.
+inline constexpr std::string_view kLateFrameLine = "frame late by ";
+inline constexpr std::string_view kFellBehindLine = "fell behind, and let go of ";
+
 // Returns when the player quits. Throws, before any window is shown, if content or the font is
 // broken or there is no display.
 void Play(BootOptions boot, const WindowOptions& window);

@@ -1,7 +1,10 @@
 // How quick the game is where it is slowest. Each figure is measured in a process of its own, so
 // that none finds what another left loaded, cached or allocated; the first process only gathers
-// their lines.
+// their lines. Each map's load has a process of its own too.
+#include "dev/bench.h"
+
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +18,7 @@
 
 #include "dev/autoplay/hands.h"
 #include "dev/commands.h"
+#include "dev/readings.h"
 #include "dev/session.h"
 #include "enemy/boss.h"
 #include "enemy/enemy_ai.h"
@@ -31,7 +35,6 @@
 #include "level/ally.h"
 #include "level/arena.h"
 #include "level/clones.h"
-#include "platform/window.h"
 #include "player/player_controller.h"
 #include "player/player_data.h"
 #include "ui/hud.h"
@@ -47,8 +50,9 @@ constexpr int kFightFrames = 30 * 60, kCrowdFrames = 10 * 60, kWarmUpFrames = 60
 // Long enough for an autosave, every spell and the boss's moves to come round.
 constexpr int kPlayFrames = 8 * 60;
 constexpr int kSwitches = 200;
-constexpr double kWindowSeconds = 20;
 constexpr int kCrowds[] = {20, 200, 2000};
+// The busiest map to draw, whose boss fight the game's window shows unless the frames name another.
+constexpr int kBusiestMap = 316;
 // Real enemies of the first chapters, on a long road of the first.
 constexpr int kCrowdMap = 102;
 constexpr const char* kCrowdTemplates[] = {
@@ -57,21 +61,16 @@ constexpr const char* kCrowdTemplates[] = {
 
 double SecondsSince(Time::time_point start) { return Seconds(Time::now() - start).count(); }
 
-// The processor's time that this process has taken, which other programs on a busy machine do not
-// stretch as they stretch the clock's.
+// The processor's time that this process has taken. Other programs on a busy machine stretch it
+// too, if less than the clock's: they share its caches, its memory and its speed.
 double CpuSeconds() {
   timespec time{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-// One figure: what was measured, its value, and the target it is held to.
-void Report(const std::string& what, const std::string& value, const std::string& target,
-            bool met) {
-  std::cout << "bench\t" << what << ": " << value << " (target " << target << ") "
-            << (met ? "met" : "NOT MET") << std::endl;
-}
-void Note(const std::string& line) { std::cout << "bench\t" << line << std::endl; }
+// The peak of this process, which measures one figure.
+std::string AtPeak() { return Format("{:.0f} MB at peak", PeakOfThisProcess()); }
 
 double MegabytesResident() {
   std::ifstream status("/proc/self/status");
@@ -87,25 +86,12 @@ std::vector<int> AllMaps() {
   return maps;
 }
 
-PlayerController& Hero() { return *GameManager::Instance()->_PC(); }
-Vec2 HeroAt() { return Hero().object().Position(); }
-
 // Everything he can learn, both allies at his side, and no harm that can end a measurement.
 void Equip() {
-  PlayerItemDataInfo& save = MyDataManager::Instance()->_Data_SL();
-  save._解锁_定身术 = save._解锁_聚形散气 = save._解锁_化形_广智 = save._解锁_身外身法 = true;
-  save._解锁_猪八戒 = save._解锁_四姐 = true;
+  UnlockAll();
   UIManager::Instance()->Hud().F_设置技能的显示();
   GameManager::Instance()->F_开始游戏Args();
   GameManager::_免疫伤害 = true;
-}
-
-// The boss of the map that is shown, if one is there to fight. Spawners make theirs in the world.
-Ref<EnemyAI_Boss> BossHere() {
-  for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
-    if (!boss->_Data()._Is死亡) return boss;
-  }
-  return nullptr;
 }
 
 // Fights like a player who has every spell: clones whenever they are ready, the other spells in
@@ -199,7 +185,7 @@ void MeasureFights(Engine& engine, int only) {
   Report(Format("heaviest fight (map {}), boss with clones, allies and hazards, without drawing, "
                 "in processor time",
                 where),
-         Format("{:.0f} x real time", slowest), "at least 50 x", slowest >= 50);
+         Format("{:.0f} x real time, {}", slowest, AtPeak()), "at least 50 x", slowest >= 50);
 }
 
 // The same real enemies at the same places: the first `count` of one long list.
@@ -262,24 +248,31 @@ void MeasureCrowds(Engine& engine) {
   const double growth = perEnemy.back() / perEnemy.front();
   Report(Format("what an enemy adds to a frame in a crowd of {} against one of {}", kCrowds[2],
                 kCrowds[0]),
-         Format("{:.2f} x ({:.1f} us against {:.1f} us)", growth, perEnemy.back() * 1e6,
-                perEnemy.front() * 1e6),
+         Format("{:.2f} x ({:.1f} us against {:.1f} us), {}", growth, perEnemy.back() * 1e6,
+                perEnemy.front() * 1e6, AtPeak()),
          "at most 2 x", growth <= 2);
 }
 
+// Against the game's time, which its frames step by a sixtieth of a second each, whatever the time
+// scale makes of it in play.
 void MeasurePlaythrough(Engine& engine) {
   AutoplayOptions options;
   options.lastChapter = ChapterCount();
   options.cheats = true;
   const auto start = Time::now();
-  const double cpuAtStart = CpuSeconds();
+  const double cpuAtStart = CpuSeconds(), playedAtStart = Clock::UnscaledNow();
+  const std::int64_t frameAtStart = Clock::Frame();
   Autoplay(engine, options);
-  const double spent = CpuSeconds() - cpuAtStart, played = Clock::UnscaledNow();
-  Report("whole playthrough with cheats, without drawing",
-         Format("{:.0f} x real time ({:.0f} s of play in {:.1f} s of processor time, {:.1f} s on "
-                "the clock)",
-                played / spent, played, spent, SecondsSince(start)),
-         "at least 100 x", played / spent >= 100);
+  const double spent = CpuSeconds() - cpuAtStart, onTheClock = SecondsSince(start),
+               played = Clock::UnscaledNow() - playedAtStart;
+  Report(
+      "whole playthrough with cheats, without drawing: the game's time against the processor's "
+      "and the clock's",
+      Format("{:.0f} x and {:.0f} x real time ({:.0f} s of the game's time, {} frames, in {:.1f} "
+             "s of processor time and {:.1f} s on the clock), {}",
+             played / spent, played / onTheClock, played, Clock::Frame() - frameAtStart, spent,
+             onTheClock, AtPeak()),
+      "at least 100 x in processor time", played / spent >= 100);
 }
 
 // A frame as the player gets it: run, then drawn at the size of the screen.
@@ -295,40 +288,26 @@ bool Settled() {
   return !ui->_已经在切换中 && ui->_当前状态_只读 == Enum_UIState::游戏主界面;
 }
 
-// Each map as it comes the first time: from the request to its first picture, in that frame's
-// time and the frames' before it. Every map before it in the table has been seen, so what they
-// share is loaded; the first of each chapter is first to find most of it.
-void MeasureLoads(Engine& engine) {
-  Session session(engine);
-  // The hero, the interface and the first map are drawn once before anything is counted.
+// A map as it comes the first time, in a process that has seen only the map it comes from and the
+// title: from the request to its first picture, in that frame's time and the frames' before it.
+// The first map comes from the second, and the others from the first.
+void MeasureLoad(Engine& engine, int map) {
+  Session session(engine, false, map == kFirstMap ? kFirstMap + 1 : kFirstMap);
+  // The hero, the interface and the map he is in are drawn once before anything is counted.
   DrawnFrame(engine);
-  double worst = 0;
-  int where = 0;
-  std::vector<std::pair<double, int>> times;
-  for (const int map : AllMaps()) {
-    if (MapManager::Instance()->F_Get地图(map)) continue;
-    MyDataManager::Instance()->F_判断并保存该章节提示(map / 100 - 1);
-    UIManager::Instance()->F_通过传送区域切换场景(map, 0);
-    double spent = 0;
-    for (int frame = 0;
-         frame == 0 || MapManager::Instance()->_Last_MapC->_MapID() != map || !Settled(); ++frame) {
-      if (frame > 600) throw std::runtime_error(Format("map {} never came", map));
-      const auto start = Time::now();
-      engine.Step();
-      spent += SecondsSince(start);
-    }
-    // The fades' frames are few and quick, but the first picture rasterises the map.
-    spent += DrawnFrame(engine);
-    times.emplace_back(spent, map);
-    if (spent > worst) worst = spent, where = map;
+  MyDataManager::Instance()->F_判断并保存该章节提示(map / 100 - 1);
+  UIManager::Instance()->F_通过传送区域切换场景(map, 0);
+  double spent = 0;
+  for (int frame = 0;
+       frame == 0 || MapManager::Instance()->_Last_MapC->_MapID() != map || !Settled(); ++frame) {
+    if (frame > 600) throw std::runtime_error(Format("map {} never came", map));
+    const auto start = Time::now();
+    engine.Step();
+    spent += SecondsSince(start);
   }
-  std::ranges::sort(times, std::greater());
-  std::string slowest;
-  for (const auto& [spent, map] : times | std::views::take(5))
-    slowest += Format(" {} in {:.3f} s", map, spent);
-  Note("  slowest maps:" + slowest);
-  Report(Format("slowest map to be ready, uncached (map {})", where), Format("{:.3f} s", worst),
-         "at most 0.3 s", worst <= 0.3);
+  // The fades' frames are few and quick, but the first picture rasterises the map.
+  spent += DrawnFrame(engine);
+  std::cout << "load\t" << map << '\t' << spent << '\t' << PeakOfThisProcess() << std::endl;
 }
 
 // Every boss map's fight, drawn: the worst frame in play, with the first sight of every effect
@@ -369,9 +348,9 @@ void MeasureFrames(Engine& engine, int only) {
   Note(Format("  an autosave on its own: {:.1f} ms on average, {:.1f} ms at worst, of 20",
               allSaves / 20 * 1e3, slowestSave * 1e3));
   Report(Format("worst frame in play, drawn at 1280 x 720, in {} boss fights with {} autosaves "
-                "(map {}, its frame {})",
+                "(map {}, its frame {}), on the clock",
                 maps.size(), saves, worstMap, worstFrame),
-         Format("{:.1f} ms", worst * 1e3), "at most 33 ms", worst <= 0.033);
+         Format("{:.1f} ms, {}", worst * 1e3, AtPeak()), "at most 33 ms", worst <= 0.033);
   Note(Format("  the busiest map to draw: {}, {:.1f} ms a frame", busiestMap,
               busiest / kPlayFrames * 1e3));
   std::cout << "busiest\t" << busiestMap << std::endl;
@@ -401,62 +380,36 @@ void MeasureSwitches(Engine& engine) {
   Report(Format("memory over {} map switches, the mean resident in each whole round of all {} "
                 "maps after the first",
                 kSwitches, round),
-         Format("{} MB", rounds.substr(2)), "no growth, within 5 MB", growth <= 5);
+         Format("{} MB; {}", rounds.substr(2), AtPeak()), "no growth, within 5 MB", growth <= 5);
 }
 
-// In a real window at 60 frames a second, as long as the machine can keep up.
-void MeasureWindow(Engine& engine, int map) {
-  Session session(engine);
-  Equip();
-  if (!ComeToTheFight(session, map)) session.GoTo(map);
-  platform::WindowOptions shape;
-  shape.title = "piying-dev bench";
-  shape.size = {1280, 720};
-  platform::Window window(shape);
-  Brawler brawler;
-  constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-  const auto start = Time::now();
-  const double cpuAtStart = CpuSeconds();
-  int pictures = 0, late = 0;
-  double largest = 0, stepped = 0, drawn = 0;
-  for (auto due = start; SecondsSince(start) < kWindowSeconds; ++pictures) {
-    brawler.Act(engine, BossHere());
-    const auto stepping = Time::now();
-    engine.Step();
-    const auto drawing = Time::now();
-    window.Show(engine.Draw());
-    stepped += Seconds(drawing - stepping).count();
-    drawn += SecondsSince(drawing);
-    due += kFrameTime;
-    if (Time::now() > due) {
-      ++late;
-      due = Time::now();
+// What this program was started with, but for what to measure, which is given anew.
+std::vector<std::string> ArgumentsApart(const std::vector<std::string>& arguments) {
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool given = argument == "--only" || argument == "--map" || argument == "--one-load";
+    if (given) {
+      ++i;
+    } else if (!argument.starts_with("--only=") && !argument.starts_with("--map=") &&
+               !argument.starts_with("--one-load=")) {
+      kept.push_back(argument);
     }
-    std::this_thread::sleep_until(due);
-    largest = std::max(largest, MegabytesResident());
   }
-  const double seconds = SecondsSince(start), cores = (CpuSeconds() - cpuAtStart) / seconds,
-               rate = pictures / seconds;
-  Report(Format("map {} in a 1280 x 720 window, drawn without a graphics card", map),
-         Format("{:.1f} frames a second ({} late of {}; {:.1f} ms a frame to run, {:.1f} ms to "
-                "draw and show), {:.2f} cores, {:.0f} MB",
-                rate, late, pictures, stepped / pictures * 1e3, drawn / pictures * 1e3, cores,
-                largest),
-         "60 a second on at most 1.5 cores and 200 MB",
-         rate >= 59 && cores <= 1.5 && largest <= 200);
+  return kept;
 }
 
-// Runs this program again for one figure, and passes on its lines.
-std::vector<std::string> RunApart(const std::vector<std::string>& arguments,
-                                  const std::string& figure, const std::string& extra = "") {
+// Runs this program again with these options, and passes on its lines.
+std::vector<std::string> RunWith(const std::vector<std::string>& arguments,
+                                 const std::string& options, const std::string& what) {
   const auto quoted = [](const std::string& text) {
     std::string out = "'";
     for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
   };
   std::string command = quoted(std::filesystem::read_symlink("/proc/self/exe").string());
-  for (const std::string& argument : arguments) command += " " + quoted(argument);
-  command += " --only " + figure + extra;
+  for (const std::string& argument : ArgumentsApart(arguments)) command += " " + quoted(argument);
+  command += " " + options;
   std::vector<std::string> lines;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
@@ -470,11 +423,89 @@ std::vector<std::string> RunApart(const std::vector<std::string>& arguments,
     lines.push_back(std::exchange(line, {}));
   }
   if (const int status = pclose(pipe); status != 0)
-    std::cout << figure << ": the measurement failed (status " << status << ")" << std::endl;
+    std::cout << what << ": the measurement failed (status " << status << ")" << std::endl;
   return lines;
 }
 
+// Runs this program again for one figure, and passes on its lines.
+std::vector<std::string> RunApart(const std::vector<std::string>& arguments,
+                                  const std::string& figure, int map = 0) {
+  return RunWith(arguments, Format("--only {}", figure) + (map ? Format(" --map {}", map) : ""),
+                 figure + (map ? Format(" in map {}", map) : ""));
+}
+
+// Every map's load, or only `only`'s, each in a process of its own.
+void MeasureLoads(Engine& engine, const std::vector<std::string>& arguments, int only) {
+  std::vector<int> maps = {only};
+  if (!only) {
+    Session session(engine);
+    maps = AllMaps();
+  }
+  std::vector<std::pair<double, int>> times;
+  double peak = 0;
+  for (const int map : maps) {
+    for (const std::string& line :
+         RunWith(arguments, Format("--one-load {}", map), Format("the load of map {}", map))) {
+      const auto fields = Split(line, '\t');
+      if (fields.size() != 4 || fields[0] != "load") continue;
+      times.emplace_back(std::stod(std::string(fields[2])), map);
+      peak = std::max(peak, std::stod(std::string(fields[3])));
+    }
+  }
+  if (times.size() != maps.size())
+    throw std::runtime_error(Format("only {} of {} maps were measured", times.size(), maps.size()));
+  std::ranges::sort(times, std::greater());
+  std::string slowest;
+  for (const auto& [spent, map] : times | std::views::take(5))
+    slowest += Format(" {} in {:.3f} s", map, spent);
+  Note("  slowest maps:" + slowest);
+  const auto [worst, where] = times.front();
+  Report(Format("slowest map to be ready, uncached, each of {} in a fresh process (map {}), on the "
+                "clock",
+                maps.size(), where),
+         Format("{:.3f} s, {:.0f} MB at peak in the heaviest of those processes", worst, peak),
+         "at most 0.3 s", worst <= 0.3);
+}
+
+// What the game's window needs that this machine lacks, if anything.
+std::optional<std::string> WhyNoWindow() {
+  if (!std::getenv("DISPLAY")) return "DISPLAY is not set (run Xvfb and set it)";
+  if (std::system("xdotool version >/dev/null 2>&1") != 0)
+    return "xdotool, which presses the game's keys, is not installed";
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string AtLoad() { return Format("at load {:.1f}", LoadAverage(ReadText("/proc/loadavg"))); }
+
+double PeakOfThisProcess() { return PeakMegabytes(ReadText("/proc/self/status")); }
+
+void Report(const std::string& what, const std::string& value, const std::string& target,
+            bool met) {
+  std::cout << "bench\t" << what << ": " << value << ", " << AtLoad() << " (target " << target
+            << ") " << (met ? "met" : "NOT MET") << std::endl;
+}
+
+void Note(const std::string& line) {
+  std::cout << "bench\t" << line << ", " << AtLoad() << std::endl;
+}
+
+PlayerController& Hero() { return *GameManager::Instance()->_PC(); }
+Vec2 HeroAt() { return Hero().object().Position(); }
+
+Ref<EnemyAI_Boss> BossHere() {
+  for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+    if (!boss->_Data()._Is死亡) return boss;
+  }
+  return nullptr;
+}
+
+void UnlockAll() {
+  PlayerItemDataInfo& save = MyDataManager::Instance()->_Data_SL();
+  save._解锁_定身术 = save._解锁_聚形散气 = save._解锁_化形_广智 = save._解锁_身外身法 = true;
+  save._解锁_猪八戒 = save._解锁_四姐 = true;
+}
 
 std::string BenchDataFolder() {
   static std::filesystem::path folder;
@@ -500,23 +531,31 @@ void Bench(Engine& engine, const BenchOptions& options) {
   if (options.only == "fights") return MeasureFights(engine, options.map);
   if (options.only == "crowds") return MeasureCrowds(engine);
   if (options.only == "playthrough") return MeasurePlaythrough(engine);
-  if (options.only == "loads") return MeasureLoads(engine);
+  if (options.oneLoad) return MeasureLoad(engine, options.oneLoad);
+  if (options.only == "loads") return MeasureLoads(engine, options.arguments, options.map);
   if (options.only == "frames") return MeasureFrames(engine, options.map);
   if (options.only == "switches") return MeasureSwitches(engine);
-  // On its own, without the others to name the busiest map, the first map stands in.
-  if (options.only == "window") return MeasureWindow(engine, options.map ? options.map : kFirstMap);
+  if (options.only == "window") {
+    if (const auto lack = WhyNoWindow()) return Note("window: not measured, for " + *lack);
+    return MeasureGameWindow(engine, options.map ? options.map : kBusiestMap);
+  }
+
+  std::cout << Format(
+                   "Costs are in the processor's time, which a busy machine stretches as it "
+                   "stretches the clock's; beside each figure is the machine's load, the last "
+                   "minute's average from /proc/loadavg, of {} cores.",
+                   sysconf(_SC_NPROCESSORS_ONLN))
+            << std::endl;
   int busiest = options.map;
   for (const std::string& figure : BenchFigures()) {
     if (figure != "window") {
-      for (const std::string& line : RunApart(options.arguments, figure)) {
+      for (const std::string& line : RunApart(options.arguments, figure, options.map)) {
         if (line.starts_with("busiest\t") && !options.map) busiest = std::stoi(line.substr(8));
       }
-    } else if (!std::getenv("DISPLAY")) {
-      std::cout << "window: not measured, for DISPLAY is not set (run Xvfb and set it)"
-                << std::endl;
+    } else if (const auto lack = WhyNoWindow()) {
+      std::cout << "window: not measured, for " << *lack << std::endl;
     } else {
-      RunApart(options.arguments, figure,
-               options.map ? "" : Format(" --map {}", busiest ? busiest : kFirstMap));
+      RunApart(options.arguments, figure, busiest ? busiest : kBusiestMap);
     }
   }
 }

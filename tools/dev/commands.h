@@ -73,9 +73,12 @@ void Fuzz(const BootOptions& boot, const FuzzOptions& options);
 struct BenchOptions {
   // One figure, measured in this process; without one, each is measured in a process of its own.
   std::string only;
-  // Only this map's fight, and the window's map. Without one, every boss map's fight, and the
-  // window shows the map whose drawn frames cost most.
+  // Only this map's fight and load, and the window's map. Without one, every boss map's fight and
+  // every map's load, and the game's window shows the fight of the map whose drawn frames cost
+  // most.
   int map = 0;
+  // A map whose load alone this process measures, for the process that started it.
+  int oneLoad = 0;
   // What this program was started with, to start it again.
   std::vector<std::string> arguments;
 };

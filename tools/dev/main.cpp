@@ -199,8 +199,12 @@ void AddBench(CLI::App& app, Request& request) {
       app.add_subcommand("bench", "Measure how quick the game is, against its targets");
   benchCommand->add_option("--only", bench.only, "Measure only this, here")
       ->check(CLI::IsMember(dev::BenchFigures()));
-  benchCommand->add_option("--map", bench.map, "Fight only here, and show this map in the window")
+  benchCommand
+      ->add_option("--map", bench.map,
+                   "Fight and load only here, and show this map's fight in the game's window")
       ->check(CLI::PositiveNumber);
+  // For the bench itself, which measures each map's load in a process of its own.
+  benchCommand->add_option("--one-load", bench.oneLoad)->check(CLI::PositiveNumber)->group("");
   benchCommand->callback([&] {
     request.boot.dataFolder = dev::BenchDataFolder();
     request.command = [&](Engine& engine) { dev::Bench(engine, bench); };

@@ -23,18 +23,19 @@ void SkipBanner(int mapID) { MyDataManager::Instance()->F_判断并保存该章�
 
 }  // namespace
 
-Session::Session(Engine& engine, bool dialogues) : engine_(engine) {
+Session::Session(Engine& engine, bool dialogues, int firstMap) : engine_(engine) {
   engine.OpenScene();
   Await("the main menu", [] { return FindInWorld<UI_MainMenu>() && Settled(); });
 
   const auto data = MyDataManager::Instance();
-  SkipBanner(kFirstMap);
   if (!dialogues) {
     for (const auto& dialogue : data->_SOData_对话->_List_对话内容)
       data->F_完成对话(dialogue._对话ID);
   }
+  if (firstMap != kFirstMap) data->_Data_SL()._上香地图ID = firstMap;
+  SkipBanner(firstMap);
   UIManager::Instance()->开始游戏();
-  Await("the first map", [] { return ArrivedIn(kFirstMap); });
+  Await("the first map", [=] { return ArrivedIn(firstMap); });
 }
 
 void Session::GoTo(int mapID, int point) {
@@ -43,6 +44,13 @@ void Session::GoTo(int mapID, int point) {
   UIManager::Instance()->F_通过传送区域切换场景(mapID, point);
   Await(Format("map {}", mapID), [=] { return ArrivedIn(mapID); });
   Run(30);  // the mask lifts
+}
+
+void Session::Wake(int mapID) {
+  SkipBanner(mapID);
+  UIManager::Instance()->开始游戏();
+  Await(Format("map {}", mapID), [=] { return ArrivedIn(mapID); });
+  Run(30);
 }
 
 void Session::Run(int frames) {
