@@ -15,6 +15,10 @@ class EnemyAI_狼剑客 : public EnemyAI_Base {
   // Adds the swordsman's state under each name that has none yet, so that a soldier who differs
   // adds his own first and calls this for the rest.
   void AddSwordsmanStates();
+  // Adds the six states of a soldier who is the swordsman but for his chase and his attack, in
+  // the swordsman's order. He enters none; he starts standing when his map shows him.
+  template <class Chase, class Attack>
+  void AddSoldierStates();
 };
 
 using Enemy_StateData_狼剑客 = Enemy_StateData_Base;
@@ -56,5 +60,16 @@ class EnemyState_狼剑客_攻击 : public GruntLunge {
  public:
   EnemyState_狼剑客_攻击() : GruntLunge(0.51f, 10, 追击) {}
 };
+
+// The names are spelled out in full: g++ 12 fails on the bare ones in this template.
+template <class Chase, class Attack>
+void EnemyAI_狼剑客::AddSoldierStates() {
+  AddState<EnemyState_狼剑客_站立>(EnemyStateName_Type::站立);
+  AddState<EnemyState_狼剑客_散步>(EnemyStateName_Type::散步);
+  AddState<Chase>(EnemyStateName_Type::追击);
+  AddState<Attack>(EnemyStateName_Type::攻击);
+  AddState<EnemyState_狼剑客_受击>(EnemyStateName_Type::受击);
+  AddState<EnemyState_狼剑客_死亡>(EnemyStateName_Type::死亡);
+}
 
 }  // namespace piying

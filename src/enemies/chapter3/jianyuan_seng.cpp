@@ -75,15 +75,7 @@ class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
   void Expose(Operations& operations) override {
     operations("F_Ani_Play_监院僧出拳", PlaysSound(this, "监院僧出拳"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_狼剑客_追击>(追击);
-    AddState<EnemyState_监院僧_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_监院僧_攻击>(); }
 };
 
 void RegisterJianyuanSeng() {

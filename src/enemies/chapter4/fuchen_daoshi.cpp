@@ -90,14 +90,8 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
   }
 };
 
-// Enters no state; he starts standing when his map shows him.
 void EnemyAI_拂尘道士::SetUp() {
-  AddState<EnemyState_狼剑客_站立>(站立);
-  AddState<EnemyState_狼剑客_散步>(散步);
-  AddState<EnemyState_狼剑客_追击>(追击);
-  AddState<EnemyState_拂尘道士_攻击>(攻击);
-  AddState<EnemyState_狼剑客_受击>(受击);
-  AddState<EnemyState_狼剑客_死亡>(死亡);
+  AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_拂尘道士_攻击>();
 }
 
 void RegisterFuchenDaoshi() {
