@@ -51,6 +51,10 @@ class EnemyState_狼剑客_追击 : public ChaseState {
   Vec2 _targetPos, _StartPos, _DirSpeed;
   // How much longer he goes on after losing sight.
   float _脱离视野后追击Time = 0;
+
+ protected:
+  // Where a step goes: a spot a little short of the target.
+  virtual Vec2 StepGoal() const { return SpotBeforeTarget(1, 3); }
 };
 
 // What his states play but for the lunge, which a soldier who keeps them shares.

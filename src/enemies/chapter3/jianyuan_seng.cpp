@@ -36,15 +36,7 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
     return _Mono组件().Start((this->*punch)());
   }
 
-  Routine Cor_一拳() {
-    F_更新攻击方向();
-    Replay("攻击_1");
-    co_await Wait(0.5f);
-    if (Dead()) co_return;
-    F_更新攻击方向();
-    DashAcross(20);
-    co_await Wait(0.75f);
-  }
+  Routine Cor_一拳() { return StraightPunch("攻击_1", 0.5f, 20, 0.75f); }
 
   Routine Cor_二拳() {
     F_更新攻击方向();
@@ -56,14 +48,17 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
   }
 
   // The quick punch that no run of his throws yet.
-  Routine Cor_一拳_快() {
+  Routine Cor_一拳_快() { return StraightPunch("攻击_1_快", 0.15f, 30, 0.9f); }
+
+  // Aimed as it is drawn back and again as it goes, straight along the floor.
+  Routine StraightPunch(std::string clip, float windUp, float speed, float followThrough) {
     F_更新攻击方向();
-    Replay("攻击_1_快");
-    co_await Wait(0.15f);
+    Replay(clip);
+    co_await Wait(windUp);
     if (Dead()) co_return;
     F_更新攻击方向();
-    DashAcross(30);
-    co_await Wait(0.9f);
+    DashAcross(speed);
+    co_await Wait(followThrough);
   }
 
   // A punch that outlives its run still lunges after a stagger, but a fallen monk stays down.

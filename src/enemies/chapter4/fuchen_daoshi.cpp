@@ -61,16 +61,16 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
     co_await Wait(0.15f);
     Dash(26);
     co_await Wait(0.25f);
-    Replay("攻击_戳");
-    co_await Wait(0.25f);
-    F_更新攻击方向();
-    DashAcross(21);
-    F_发射弓箭();
-    co_await Wait(0.5f);
+    co_await Thrust();
   }
 
   Routine Cor_戳() {
     F_更新攻击方向();
+    co_await Thrust();
+  }
+
+  // The thrust of both moves: he aims as it comes out, and springs along the floor with the bolt.
+  Routine Thrust() {
     Replay("攻击_戳");
     co_await Wait(0.25f);
     F_更新攻击方向();
