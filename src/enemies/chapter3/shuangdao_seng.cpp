@@ -36,11 +36,7 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
     co_await Wait(0.77f);
   }
 
-  Routine Cor_回旋镖() {
-    F_更新攻击方向();
-    Replay("攻击_2");
-    co_await Wait(ClipLength("攻击_2"));
-  }
+  Routine Cor_回旋镖() { return Boomerang("攻击_2"); }
 };
 
 class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {

@@ -52,11 +52,7 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
     co_await Wait(0.72f);
   }
 
-  Routine Cor_回旋镖() {
-    F_更新攻击方向();
-    Replay("攻击_3");
-    co_await Wait(ClipLength("攻击_3"));
-  }
+  Routine Cor_回旋镖() { return Boomerang("攻击_3"); }
 };
 
 class EnemyAI_巡山鬼 final : public EnemyAI_狼剑客 {
