@@ -22,6 +22,8 @@ void EnemyAI_狼弓手::SetUp() {
   _Data().F_显示();
 }
 
+const std::vector<std::string> kArcherClips = {"站立", "攻击", "受击", "死亡前跳跃", "倒地"};
+
 EnemyState_Base& EnemyState_狼弓手_站立::Init(Enemy_StateData_Base& data) {
   _1 = data._追击时间_x;
   _2 = data._追击时间_y;

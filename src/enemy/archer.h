@@ -10,6 +10,10 @@ class EnemyAI_狼弓手 : public EnemyAI_Base {
  protected:
   // Adds the archer's state under each name that has none yet, and starts him standing.
   void SetUp() override;
+  // Adds the four states of a shooter who is the archer but for his attack, in the archer's order.
+  // He enters none; he starts standing when his map shows him.
+  template <class Attack>
+  void AddSoldierStates();
 };
 
 using Enemy_StateData_狼弓手 = Enemy_StateData_Base;
@@ -42,5 +46,17 @@ class EnemyState_狼弓手_攻击 : public EnemyState_狼弓手 {
   RoutineHandle _Cor_攻击控制;
   bool _Can三连 = true;
 };
+
+// What his states play, which a shooter who keeps his attack's clip shares.
+extern const std::vector<std::string> kArcherClips;
+
+// The names are spelled out in full: g++ 12 fails on the bare ones in this template.
+template <class Attack>
+void EnemyAI_狼弓手::AddSoldierStates() {
+  AddState<EnemyState_狼弓手_站立>(EnemyStateName_Type::站立);
+  AddState<Attack>(EnemyStateName_Type::攻击);
+  AddState<EnemyState_狼弓手_受击>(EnemyStateName_Type::受击);
+  AddState<EnemyState_狼弓手_死亡>(EnemyStateName_Type::死亡);
+}
 
 }  // namespace piying

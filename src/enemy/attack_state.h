@@ -76,6 +76,33 @@ class AttackState : public EnemyState_Base {
   RoutineHandle inHand_;
 };
 
+// The attack of a figure drawn at unit size: each aim turns it with its size set back to one.
+class UnitSizeAttack : public AttackState {
+ public:
+  void F_更新攻击方向() override {
+    AttackState::F_更新攻击方向();
+    FaceAtUnitSize(_攻击方向.x > 0);
+  }
+};
+
+// An attack whose moves set the drag as they go: it leaves with the drag it came in with, which
+// `_EnterDrag` keeps meanwhile, rather than the enemy's own.
+template <class Base = AttackState>
+class KeepsEnterDrag : public Base {
+ public:
+  void OnEnter() override {
+    _EnterDrag = this->_Rb2D().drag;
+    Base::OnEnter();
+  }
+  void OnExit() override {
+    Base::OnExit();
+    this->SetDrag(_EnterDrag);
+  }
+
+ protected:
+  float _EnterDrag = 0;
+};
+
 template <class State>
 Routine AttackState::PlayChain(Chain<State> chain, Runs runs) {
   State& self = static_cast<State&>(*this);

@@ -86,7 +86,7 @@ void EnemyAI_Boss::SetUp() {
   data.F_显示();
   data._StartDrag = Parts()._Rb2D->drag;
   F_添加状态();
-  ChangeState(站立);
+  EnterOpeningState();
   if (!Seen(_对话类型_见面())) {
     Timers()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
       GameManager::_CanPlay = false;

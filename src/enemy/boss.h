@@ -52,6 +52,8 @@ class EnemyAI_Boss : public EnemyAI_Base, public IBoss {
   // Opens the fight.
   void SetUp() override;
   virtual void F_添加状态() = 0;
+  // The state that the fight opens in, once the states are added: standing, for most bosses.
+  virtual void EnterOpeningState() { ChangeState(站立); }
   // Standing, staggering and dying as most bosses do.
   void AddSharedStates();
 

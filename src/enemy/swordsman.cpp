@@ -54,7 +54,7 @@ void EnemyState_狼剑客_追击::OnEnter() {
   ++_累计追击判定次数;
   Play("移动");
   _StartPos = Position();
-  _targetPos = SpotBeforeTarget(1, 3);
+  _targetPos = StepGoal();
   Vec2 dir;
   _Mono().F_判断撞墙次数是否增加(_StartPos, _targetPos, dir);
   Face(dir.x > 0);

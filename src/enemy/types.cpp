@@ -17,7 +17,7 @@ void RegisterEnemyTypes() {
   Registry::Add<EnemyAI_狼剑客, EnemyAI_狼弓手>();
   Registry::AddClips<EnemyAI_狼剑客>(PartsAnimator, kSwordsmanClips);
   Registry::AddClips<EnemyAI_狼剑客>(PartsAnimator, {"攻击"});
-  Registry::AddClips<EnemyAI_狼弓手>(PartsAnimator, {"站立", "攻击", "受击", "死亡前跳跃", "倒地"});
+  Registry::AddClips<EnemyAI_狼弓手>(PartsAnimator, kArcherClips);
   RegisterSmallFrog();
 }
 

@@ -66,18 +66,8 @@ class GreatFrog : public EnemyAI_Boss {
 
 // ---- The brawler ----
 
-class EnemyState_大呱呱1_攻击 : public AttackState {
+class EnemyState_大呱呱1_攻击 : public KeepsEnterDrag<> {
  protected:
-  void OnEnter() override {
-    _EnterDrag = _Rb2D().drag;
-    AttackState::OnEnter();
-  }
-
-  void OnExit() override {
-    AttackState::OnExit();
-    SetDrag(_EnterDrag);
-  }
-
   void F_攻击() override { F_大大呱呱1出招逻辑(); }
 
   void F_大大呱呱1出招逻辑() {
@@ -155,7 +145,6 @@ class EnemyState_大呱呱1_攻击 : public AttackState {
     co_await Wait(0.8f);
   }
 
-  float _EnterDrag = 0;
   const MoveRow 舌头突击 = LoadMove(5001);
   const MoveRow 咆哮 = LoadMove(5002);
   const MoveRow 跳砸 = LoadMove(5003);

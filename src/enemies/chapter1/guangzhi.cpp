@@ -13,7 +13,7 @@ constexpr float kCloseRange = 5;
 // The thrown pole flies straight, so the hero must be roughly in line.
 constexpr float kInLine = 2;
 
-class EnemyState_广智_攻击 final : public AttackState {
+class EnemyState_广智_攻击 final : public UnitSizeAttack {
   void F_攻击() override {
     if (DistanceToTarget() < kCloseRange) {
       Perform(Chance(0.7f) ? Cor_民工三连() : Cor_撑杆四连(), 站立);
@@ -22,11 +22,6 @@ class EnemyState_广智_攻击 final : public AttackState {
     } else {
       Perform(Chance(0.5f) ? Cor_突刺二连() : Cor_大风车(), 站立);
     }
-  }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   Routine Cor_民工三连() {

@@ -36,16 +36,11 @@ class EnemyState_骨灵精_攻击 final : public StateOf<EnemyAI_骨灵精, Enem
   }
 };
 
-void EnemyAI_骨灵精::SetUp() {
-  AddState<EnemyState_狼弓手_站立>(站立);
-  AddState<EnemyState_骨灵精_攻击>(攻击);
-  AddState<EnemyState_狼弓手_受击>(受击);
-  AddState<EnemyState_狼弓手_死亡>(死亡);
-}
+void EnemyAI_骨灵精::SetUp() { AddSoldierStates<EnemyState_骨灵精_攻击>(); }
 
 void RegisterBoneImp() {
   Registry::Add<EnemyAI_骨灵精>();
-  Registry::AddClips<EnemyAI_骨灵精>(PartsAnimator, {"站立", "攻击", "受击", "死亡前跳跃", "倒地"});
+  Registry::AddClips<EnemyAI_骨灵精>(PartsAnimator, kArcherClips);
 }
 
 }  // namespace piying

@@ -35,20 +35,14 @@ class EnemyState_鼠弩手_攻击 final : public EnemyState_狼弓手_攻击 {
   }
 };
 
-// Enters no state; he starts standing when his map shows him.
 class EnemyAI_鼠弩手 final : public EnemyAI_狼弓手 {
  public:
-  void SetUp() override {
-    AddState<EnemyState_狼弓手_站立>(站立);
-    AddState<EnemyState_鼠弩手_攻击>(攻击);
-    AddState<EnemyState_狼弓手_受击>(受击);
-    AddState<EnemyState_狼弓手_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_鼠弩手_攻击>(); }
 };
 
 void RegisterRatCrossbowman() {
   Registry::Add<EnemyAI_鼠弩手>();
-  Registry::AddClips<EnemyAI_鼠弩手>(PartsAnimator, {"站立", "攻击", "受击", "死亡前跳跃", "倒地"});
+  Registry::AddClips<EnemyAI_鼠弩手>(PartsAnimator, kArcherClips);
 }
 
 }  // namespace piying

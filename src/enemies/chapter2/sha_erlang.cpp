@@ -18,7 +18,7 @@ constexpr Vec2 kKingOffset{4, 0.5f};
 constexpr float kQuickStandFrom = 0.3f, kQuickStandTo = 0.5f;
 constexpr float kQuickChaseFrom = 0.4f, kQuickChaseTo = 0.8f;
 
-class EnemyState_沙二郎_攻击 final : public AttackState {
+class EnemyState_沙二郎_攻击 final : public UnitSizeAttack {
   void F_攻击() override {
     _目标位置 = Target();
     switch (Random::Range(0, 5)) {
@@ -33,11 +33,6 @@ class EnemyState_沙二郎_攻击 final : public AttackState {
       default:
         return Perform(Cor_直升机(), 站立);
     }
-  }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   void Begin(const MoveRow& row) {

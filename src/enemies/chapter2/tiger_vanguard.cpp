@@ -62,7 +62,7 @@ class EnemyAI_虎先锋 final : public EnemyAI_Boss {
   void F_Ani_Play_虎先锋近战3() { Sound()->F_Play_SFX_虎先锋近战3(); }
 };
 
-class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, AttackState> {
+class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, UnitSizeAttack> {
   void OnEnter() override {
     Tiger()._Is铜头铁臂 = false;
     AttackState::OnEnter();
@@ -91,11 +91,6 @@ class EnemyState_虎先锋_攻击 final : public StateOf<EnemyAI_虎先锋, Atta
     }
     if (DepthToTarget() < kInLine && Chance(0.466f)) return Perform(Cor_剑气三连(), 站立);
     Perform(Chance(0.65f) ? Cor_跳砸() : Cor_突刺拔刀斩(), 站立);
-  }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   // Plays the move's clip, arms it and stands.

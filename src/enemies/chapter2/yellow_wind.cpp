@@ -181,15 +181,10 @@ class EnemyState_黄风带圣_转阶段 final : public StateOf<EnemyAI_黄风带
 
 // Chains of one to three blows, drawn by phase. A blow already begun plays out even if he is
 // staggered or dies down into the sand meanwhile: only the choosing stops.
-class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣, AttackState> {
+class EnemyState_黄风带圣_攻击 final : public StateOf<EnemyAI_黄风带圣, UnitSizeAttack> {
   void F_攻击() override {
     _Mono组件()._C_攻击判断->_伤害 = 5;
     Perform(Cor_攻击(), 站立);
-  }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   // The roll: each phase's first attack is its new move; else a draw among the phase's rolls.

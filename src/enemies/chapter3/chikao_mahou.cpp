@@ -9,18 +9,13 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/operations.h"
 #include "engine/scene/registry.h"
-#include "framework/timers.h"
 #include "game/audio_manager.h"
-#include "game/data_manager.h"
-#include "game/game_manager.h"
 #include "level/effects.h"
 #include "level/projectiles.h"
-#include "ui/ui_manager.h"
 
 namespace piying {
 namespace {
 
-constexpr float kSecondsBeforeMeeting = 0.2f;
 constexpr float kChaseSpeed = 15;
 // The grab comes only this often, and only at a hero within reach of it.
 constexpr float kGrabChance = 0.6f, kGrabReach = 15;
@@ -476,14 +471,8 @@ void EnemyAI_赤尻马猴::Expose(Operations& operations) {
   operations("F_Ani_Play_赤尻马猴生翼", PlaysSound(this, "赤尻马猴生翼"));
 }
 
-// The shared opening, but one that may begin invisible and in the middle of an attack.
-void EnemyAI_赤尻马猴::SetUp() {
-  Log::Info("初始化<<{0}>>开始", object().name);
-  Enemy_StateData_Boss& data = _Data();
-  data.F_重置死亡状态();
-  data.F_显示();
-  data._StartDrag = Parts()._Rb2D->drag;
-  F_添加状态();
+// One fight may begin with him invisible and in the middle of an attack.
+void EnemyAI_赤尻马猴::EnterOpeningState() {
   if (_生成时候蓄力攻击) {
     Parts()._SR_Model->color.a = 0;
     Parts()._SR_影子->color.a = 0;
@@ -491,15 +480,6 @@ void EnemyAI_赤尻马猴::SetUp() {
   } else {
     ChangeState(站立);
   }
-  if (!Save()->F_判断对话(static_cast<int>(_This_对话类型_见面))) {
-    Timers()->AddTimer(&object(), kSecondsBeforeMeeting, [this] {
-      GameManager::_CanPlay = false;
-      Ui()->F_触发对话(_This_对话类型_见面, nullptr);
-    });
-  }
-  Log::Info("初始化<<{0}>>结束", object().name);
-  data.F_设置UI血量(data._Curr生命, data._MaxHP, true);
-  F_播放BossBGM();
 }
 
 void EnemyAI_赤尻马猴::F_添加状态() {

@@ -41,7 +41,7 @@ class EnemyAI_赤尻马猴 final : public EnemyAI_Boss {
   Ref<C_特效_残影残留> _C_特效_残影残留;
 
  protected:
-  void SetUp() override;
+  void EnterOpeningState() override;
 
  private:
   void F_添加状态() override;

@@ -39,7 +39,7 @@ bool AnyStillThere(const EventArgs_玩家释放身外身法::Clones& clones) {
 // Swings, a thrust, smashes, a stamp, a sweep that calls lightning down on the hero, and a burst
 // of his own body; thunder answers each of them. Only the choosing stops when he leaves the state:
 // a move already begun plays out to its end, hazards and all.
-class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackState>,
+class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, UnitSizeAttack>,
                                    ChainWords<EnemyState_黄眉_攻击> {
  public:
   EnemyState_Base& Init(Enemy_StateData_Base& data) override {
@@ -65,11 +65,6 @@ class EnemyState_黄眉_攻击 final : public StateOf<EnemyAI_黄眉, AttackStat
   }
 
   void F_攻击() override { Perform(Cor_攻击(), 站立); }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
-  }
 
  private:
   int Pick() {

@@ -36,15 +36,7 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
     return _Mono组件().Start((this->*punch)());
   }
 
-  Routine Cor_一拳() {
-    F_更新攻击方向();
-    Replay("攻击_1");
-    co_await Wait(0.5f);
-    if (Dead()) co_return;
-    F_更新攻击方向();
-    DashAcross(20);
-    co_await Wait(0.75f);
-  }
+  Routine Cor_一拳() { return StraightPunch("攻击_1", 0.5f, 20, 0.75f); }
 
   Routine Cor_二拳() {
     F_更新攻击方向();
@@ -56,14 +48,17 @@ class EnemyState_监院僧_攻击 final : public MonkAttack {
   }
 
   // The quick punch that no run of his throws yet.
-  Routine Cor_一拳_快() {
+  Routine Cor_一拳_快() { return StraightPunch("攻击_1_快", 0.15f, 30, 0.9f); }
+
+  // Aimed as it is drawn back and again as it goes, straight along the floor.
+  Routine StraightPunch(std::string clip, float windUp, float speed, float followThrough) {
     F_更新攻击方向();
-    Replay("攻击_1_快");
-    co_await Wait(0.15f);
+    Replay(clip);
+    co_await Wait(windUp);
     if (Dead()) co_return;
     F_更新攻击方向();
-    DashAcross(30);
-    co_await Wait(0.9f);
+    DashAcross(speed);
+    co_await Wait(followThrough);
   }
 
   // A punch that outlives its run still lunges after a stagger, but a fallen monk stays down.
@@ -75,15 +70,7 @@ class EnemyAI_监院僧 final : public EnemyAI_狼剑客 {
   void Expose(Operations& operations) override {
     operations("F_Ani_Play_监院僧出拳", PlaysSound(this, "监院僧出拳"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_狼剑客_追击>(追击);
-    AddState<EnemyState_监院僧_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_监院僧_攻击>(); }
 };
 
 void RegisterJianyuanSeng() {

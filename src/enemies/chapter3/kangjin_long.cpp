@@ -54,7 +54,7 @@ class EnemyState亢金龙_追击 final : public EnemyState_Boss_追击 {
 };
 
 // One move each time; a blow never interrupts it.
-class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, AttackState> {
+class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, UnitSizeAttack> {
   void OnEnter() override {
     Halt();
     _EnterDrag = _Rb2D().drag;
@@ -76,11 +76,6 @@ class EnemyState_亢金龙_攻击 final : public StateOf<EnemyAI_亢金龙, Atta
   }
 
   void F_攻击() override { Perform(Cor_攻击(), 站立); }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
-  }
 
   Routine Cor_攻击() { co_await _Mono组件().Start(PickMove()); }
 

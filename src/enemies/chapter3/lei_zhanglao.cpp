@@ -98,13 +98,7 @@ class EnemyState_雷长老_攻击 final : public StateOf<EnemyAI_雷长老, Enem
   RoutineHandle _Cor_攻击控制;
 };
 
-// Enters no state; he starts standing when his map shows him.
-void EnemyAI_雷长老::SetUp() {
-  AddState<EnemyState_狼弓手_站立>(站立);
-  AddState<EnemyState_雷长老_攻击>(攻击);
-  AddState<EnemyState_狼弓手_受击>(受击);
-  AddState<EnemyState_狼弓手_死亡>(死亡);
-}
+void EnemyAI_雷长老::SetUp() { AddSoldierStates<EnemyState_雷长老_攻击>(); }
 
 void RegisterLeiZhanglao() {
   Registry::Add<EnemyAI_雷长老>();

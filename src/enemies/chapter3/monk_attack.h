@@ -21,6 +21,12 @@ class MonkAttack : public AttackState {
   void DashAcross(float speed) const { SetVelocity({Side(_攻击方向.x > 0) * speed, 0}); }
   // Up or down the floor, the target stored by the last aim is this far out of line.
   float DepthToStoredTarget() const { return std::abs(Position().y - _目标位置.y); }
+  // A blade thrown out to come back: aimed once, and its flight is the clip's.
+  Routine Boomerang(std::string clip) {
+    F_更新攻击方向();
+    Replay(clip);
+    co_await Wait(ClipLength(clip));
+  }
 };
 
 }  // namespace piying

@@ -15,17 +15,7 @@ namespace {
 constexpr float kCloseRange = 8;
 constexpr int kChargePushes = 8;
 
-class EnemyState_年兽_攻击 final : public AttackState {
-  void OnEnter() override {
-    _EnterDrag = _Rb2D().drag;
-    AttackState::OnEnter();
-  }
-
-  void OnExit() override {
-    AttackState::OnExit();
-    SetDrag(_EnterDrag);
-  }
-
+class EnemyState_年兽_攻击 final : public KeepsEnterDrag<UnitSizeAttack> {
   void F_攻击() override {
     StopMove();
     _目标位置 = Target();
@@ -34,11 +24,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
     } else {
       Perform(Chance(0.5f) ? Cor_咆哮() : Cor_踩踏(), 站立);
     }
-  }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
   }
 
   void Begin(std::string_view clip, const MoveRow& row) {
@@ -97,7 +82,6 @@ class EnemyState_年兽_攻击 final : public AttackState {
   const MoveRow 踩踏 = LoadMove(8002);
   const MoveRow 飞扑 = LoadMove(8003);
   const MoveRow 泥头车 = LoadMove(8004);
-  float _EnterDrag = 0;
 };
 
 }  // namespace

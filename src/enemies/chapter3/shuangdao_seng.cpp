@@ -36,11 +36,7 @@ class EnemyState_双刀僧_攻击 final : public MonkAttack {
     co_await Wait(0.77f);
   }
 
-  Routine Cor_回旋镖() {
-    F_更新攻击方向();
-    Replay("攻击_2");
-    co_await Wait(ClipLength("攻击_2"));
-  }
+  Routine Cor_回旋镖() { return Boomerang("攻击_2"); }
 };
 
 class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
@@ -48,15 +44,7 @@ class EnemyAI_双刀僧 final : public EnemyAI_狼剑客 {
   void Expose(Operations& operations) override {
     operations("F_Ani_Play_双刀僧挥刀", PlaysSound(this, "双刀僧挥刀"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_石苍苍_追击>(追击);
-    AddState<EnemyState_双刀僧_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_石苍苍_追击, EnemyState_双刀僧_攻击>(); }
 };
 
 void RegisterShuangdaoSeng() {

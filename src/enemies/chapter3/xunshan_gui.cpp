@@ -52,24 +52,12 @@ class EnemyState_巡山鬼_攻击 final : public MonkAttack {
     co_await Wait(0.72f);
   }
 
-  Routine Cor_回旋镖() {
-    F_更新攻击方向();
-    Replay("攻击_3");
-    co_await Wait(ClipLength("攻击_3"));
-  }
+  Routine Cor_回旋镖() { return Boomerang("攻击_3"); }
 };
 
 class EnemyAI_巡山鬼 final : public EnemyAI_狼剑客 {
  public:
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_石苍苍_追击>(追击);
-    AddState<EnemyState_巡山鬼_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_石苍苍_追击, EnemyState_巡山鬼_攻击>(); }
 };
 
 void RegisterXunshanGui() {

@@ -55,7 +55,7 @@ class EnemyStat_寅虎_追击 final : public StateOf<EnemyAI_寅虎, EnemyState_
   EnemyAI_寅虎& _Mono_寅虎() const { return Self(); }
 };
 
-class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackState>,
+class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, UnitSizeAttack>,
                                    ChainWords<EnemyState_寅虎_攻击> {
  public:
   void OnEnter() override {
@@ -81,11 +81,6 @@ class EnemyState_寅虎_攻击 final : public StateOf<EnemyAI_寅虎, AttackStat
   }
 
   void F_攻击() override { Perform(Cor_出招(), 站立); }
-
-  void F_更新攻击方向() override {
-    AttackState::F_更新攻击方向();
-    FaceAtUnitSize(_攻击方向.x > 0);
-  }
 
   int _攻击序号 = 0;
   const std::vector<int> _出招序号表 = {1, 2, 3, 4, 5, 6, 7};

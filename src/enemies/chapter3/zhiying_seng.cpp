@@ -49,15 +49,7 @@ class EnemyAI_支应僧 final : public EnemyAI_狼剑客 {
   void Expose(Operations& operations) override {
     operations("F_Ani_Play_支应僧铲地", PlaysSound(this, "支应僧铲地"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_石苍苍_追击>(追击);
-    AddState<EnemyState_支应僧_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_石苍苍_追击, EnemyState_支应僧_攻击>(); }
 };
 
 void RegisterZhiyingSeng() {

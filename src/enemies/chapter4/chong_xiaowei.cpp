@@ -54,15 +54,7 @@ class EnemyAI_虫校尉 final : public EnemyAI_狼剑客 {
   void Expose(Operations& operations) override {
     operations("F_Ani_Play_虫校尉挥刃", PlaysSound(this, "虫校尉挥刃"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_狼剑客_追击>(追击);
-    AddState<EnemyState_虫校尉_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_虫校尉_攻击>(); }
 };
 
 void RegisterChongXiaowei() {

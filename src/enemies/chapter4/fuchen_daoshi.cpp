@@ -61,16 +61,16 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
     co_await Wait(0.15f);
     Dash(26);
     co_await Wait(0.25f);
-    Replay("攻击_戳");
-    co_await Wait(0.25f);
-    F_更新攻击方向();
-    DashAcross(21);
-    F_发射弓箭();
-    co_await Wait(0.5f);
+    co_await Thrust();
   }
 
   Routine Cor_戳() {
     F_更新攻击方向();
+    co_await Thrust();
+  }
+
+  // The thrust of both moves: he aims as it comes out, and springs along the floor with the bolt.
+  Routine Thrust() {
     Replay("攻击_戳");
     co_await Wait(0.25f);
     F_更新攻击方向();
@@ -90,14 +90,8 @@ class EnemyState_拂尘道士_攻击 final : public MonkAttack {
   }
 };
 
-// Enters no state; he starts standing when his map shows him.
 void EnemyAI_拂尘道士::SetUp() {
-  AddState<EnemyState_狼剑客_站立>(站立);
-  AddState<EnemyState_狼剑客_散步>(散步);
-  AddState<EnemyState_狼剑客_追击>(追击);
-  AddState<EnemyState_拂尘道士_攻击>(攻击);
-  AddState<EnemyState_狼剑客_受击>(受击);
-  AddState<EnemyState_狼剑客_死亡>(死亡);
+  AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_拂尘道士_攻击>();
 }
 
 void RegisterFuchenDaoshi() {

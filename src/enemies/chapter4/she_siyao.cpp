@@ -95,15 +95,7 @@ class EnemyState_蛇司药_攻击 final : public StateOf<EnemyAI_蛇司药, Monk
   }
 };
 
-// Enters no state; he starts standing when his map shows him.
-void EnemyAI_蛇司药::SetUp() {
-  AddState<EnemyState_狼剑客_站立>(站立);
-  AddState<EnemyState_狼剑客_散步>(散步);
-  AddState<EnemyState_石苍苍_追击>(追击);
-  AddState<EnemyState_蛇司药_攻击>(攻击);
-  AddState<EnemyState_狼剑客_受击>(受击);
-  AddState<EnemyState_狼剑客_死亡>(死亡);
-}
+void EnemyAI_蛇司药::SetUp() { AddSoldierStates<EnemyState_石苍苍_追击, EnemyState_蛇司药_攻击>(); }
 
 void RegisterSheSiyao() {
   Registry::Add<EnemyAI_蛇司药>();

@@ -10,7 +10,6 @@
 namespace piying {
 namespace {
 
-constexpr float kMemorySeconds = 5;
 // Each dash goes for a spot within this far of the hero, across and along the floor.
 constexpr Vec2 kScatter{6, 3};
 
@@ -50,20 +49,10 @@ class EnemyState_石蛛_追击 final : public StateOf<EnemyAI_石蛛, EnemyState
     _Speed = Self()._移动速度;
     return EnemyState_狼剑客_追击::Init(data);
   }
-  // One dash, to a spot drawn about the hero.
-  void OnEnter() override {
-    _脱离视野后追击Time = _Data->_视野范围有敌人() ? kMemorySeconds : _脱离视野后追击Time - _间隔;
-    ++_累计追击判定次数;
-    Play("移动");
-    _StartPos = Position();
-    _targetPos = Target() + Random::InsideUnitDisc() * kScatter;
-    Vec2 dir;
-    _Mono().F_判断撞墙次数是否增加(_StartPos, _targetPos, dir);
-    Face(dir.x > 0);
-    _DirSpeed = dir * _Speed;
-    MarkGoal(_targetPos);
-    _Timer = _间隔;
-  }
+
+ protected:
+  // Each step is a dash, to a spot drawn about the hero.
+  Vec2 StepGoal() const override { return Target() + Random::InsideUnitDisc() * kScatter; }
 };
 
 // Enters no state; it starts standing when its map shows it.

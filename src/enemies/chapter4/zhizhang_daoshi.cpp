@@ -53,15 +53,7 @@ class EnemyAI_执杖道士 final : public EnemyAI_狼剑客 {
     operations("F_Ani_Play_执杖道士挥杖", PlaysSound(this, "执杖道士挥杖"));
     operations("F_Ani_Play_执杖道士砸地", PlaysSound(this, "执杖道士砸地"));
   }
-  // Enters no state; he starts standing when his map shows him.
-  void SetUp() override {
-    AddState<EnemyState_狼剑客_站立>(站立);
-    AddState<EnemyState_狼剑客_散步>(散步);
-    AddState<EnemyState_狼剑客_追击>(追击);
-    AddState<EnemyState_执杖道士_攻击>(攻击);
-    AddState<EnemyState_狼剑客_受击>(受击);
-    AddState<EnemyState_狼剑客_死亡>(死亡);
-  }
+  void SetUp() override { AddSoldierStates<EnemyState_狼剑客_追击, EnemyState_执杖道士_攻击>(); }
 };
 
 void RegisterZhizhangDaoshi() {
