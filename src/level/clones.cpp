@@ -202,7 +202,7 @@ void EnemyAI_猴子猴孙::SetUp() {
 }
 
 void EnemyAI_猴子猴孙::OnFrame() {
-  if (!Clock::CountDown(_持续时间)) return EnemyAI_Base::OnFrame();
+  if (!_持续时间.Tick()) return EnemyAI_Base::OnFrame();
   _GO_烟雾特效Prefab.InstantiateAt(object().Position() + kSmokeAt);
   object().Destroy();
 }
@@ -221,7 +221,7 @@ void EnemyAI_猴子猴孙::F_绑定玩家(Ref<PlayerController> pc, float 持续
   Parts()._C_攻击判断->_伤害 = data._Atk;
   data.F_显示();
   data._PC = std::move(pc);
-  _持续时间 = 持续时间;
+  _持续时间 = Clock::Countdown(持续时间);
   ChangeState(站立);
 }
 

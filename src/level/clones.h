@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemy/enemy_ai.h"
+#include "engine/core/clock.h"
 #include "framework/events.h"
 
 namespace piying {
@@ -49,7 +50,8 @@ class EnemyAI_猴子猴孙 : public EnemyAI_Base {
   Ref<Player_蓄力特效> _Player_蓄力特效;
   Ref<Particles> _PS_识破特效;
   Ref<Object> _Tsf_策反特效Pos;
-  float _持续时间 = 1;
+  // What is left of its lifetime.
+  Clock::Countdown _持续时间{1};
 
  protected:
   void SetUp() override;
