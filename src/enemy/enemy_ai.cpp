@@ -43,7 +43,7 @@ void EnemyAI_Base::Init() {
 }
 
 bool EnemyAI_Base::FirstInit() {
-  if (_已经进入初始化) Log::Info("{0}>>已经初始化！", object().name);
+  if (_已经进入初始化) Log::Write(SecondStartLevel(), "{0}>>已经初始化！", {object().name});
   return !std::exchange(_已经进入初始化, true);
 }
 

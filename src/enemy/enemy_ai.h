@@ -74,6 +74,8 @@ class EnemyAI_Base : public Component,
   virtual void SetUp() {}
   // False, with a line in the log, when it has run before. Init asks it before SetUp.
   bool FirstInit();
+  // How loud that line is.
+  virtual Log::Level SecondStartLevel() const { return Log::Level::Info; }
   // Makes the state, binds it to this enemy if it is a StateOf, runs its Init and adds it. The
   // first state under a name stays; asking again for a state of its class gives that one.
   template <class State, class... Args>

@@ -23,12 +23,6 @@ class EnemyState_Base : public Vix_State<EnemyState_Base, Enemy_StateData_Base>,
 
  protected:
   EnemyAI_Base& _Mono() const { return *_Data->_Mono; }
-  // The AI as the concrete class that this state belongs to, found by asking. A state of one
-  // kind of enemy is better written as a StateOf, which knows its owner's kind from the start.
-  template <class AI>
-  AI& Self() const {
-    return dynamic_cast<AI&>(_Mono());
-  }
   EnemyMono组件& _Mono组件() const { return *_Data->_Mono组件; }
   Body& _Rb2D() const { return *_Mono组件()._Rb2D; }
   Animator& _Ani() const { return *_Mono组件()._Ani; }

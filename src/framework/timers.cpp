@@ -14,14 +14,14 @@ constexpr int kFirstFixedID = 10001, kLastFixedID = 10005;
 }  // namespace
 
 bool Vix_Timer::UpdateTime(float dt, float undt, int f) {
-  if (_延时启动时间 > 0) {
-    _延时启动时间 -= dt;
+  if (!_延时启动时间.Over()) {
+    _延时启动时间.Tick(dt);
     return false;
   }
-  _Timer += _更新模式 == Vix_UpdateTimeMode::帧计算       ? static_cast<float>(f)
+  _Timer += _更新模式 == Vix_UpdateTimeMode::帧计算       ? static_cast<double>(f)
             : _更新模式 == Vix_UpdateTimeMode::未缩放时间 ? undt
                                                           : dt;
-  if (_Timer < _单次循环时间) return false;
+  if (!Clock::Reached(_Timer, _单次循环时间)) return false;
   _Timer -= _单次循环时间;
   --_循环次数;
   return true;
@@ -46,8 +46,13 @@ int Vix_TimerManager::AddTimer(Owner owner, float 单次循环时间, std::funct
 void Vix_TimerManager::AddTimer(Owner owner, int ID, float 单次循环时间,
                                 std::function<void()> OnComplete, float 延时启动时间,
                                 Vix_UpdateTimeMode 更新模式, int 循环次数) {
-  _AddTimes[ID] = {std::move(owner), ID,       单次循环时间, std::move(OnComplete),
-                   延时启动时间,     更新模式, 循环次数};
+  _AddTimes[ID] = {std::move(owner),
+                   ID,
+                   单次循环时间,
+                   std::move(OnComplete),
+                   Clock::Countdown(延时启动时间),
+                   更新模式,
+                   循环次数};
 }
 
 void Vix_TimerManager::RemoveTimer(int id) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/clock.h"
 #include "framework/singleton.h"
 
 namespace piying {
@@ -12,6 +13,7 @@ inline namespace Vix {
 // Scaled seconds, unscaled seconds, frames.
 PIYING_ENUM(Vix_UpdateTimeMode, 默认, 未缩放时间, 帧计算);
 
+// A delay and a period end on the tick that they are due, with the clock's tolerance.
 struct Vix_Timer {
   // True if the timer fires now; at most once a tick.
   bool UpdateTime(float dt, float undt, int f);
@@ -20,11 +22,12 @@ struct Vix_Timer {
   int _ID;
   float _单次循环时间;
   std::function<void()> _OnComplete;
-  float _延时启动时间;  // in scaled seconds, whatever the mode
+  Clock::Countdown _延时启动时间;  // in scaled seconds, whatever the mode
   Vix_UpdateTimeMode _更新模式;
   int _循环次数;
   bool _Is完成 = false;
-  float _Timer = 0;
+  // Toward the next firing; a float would drift past the tolerance over a long period.
+  double _Timer = 0;
 };
 
 class Vix_TimerManager final : public Vix_MonoSingleton<Vix_TimerManager> {

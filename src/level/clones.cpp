@@ -20,9 +20,9 @@ constexpr float kHeroNearEnough = 5, kEnemyNearEnough = 4.5f;
 constexpr float kLunge = 6;
 constexpr int kTurningDelayFrames = 5;
 
-class EnemyState_猴子猴孙 : public EnemyState_Base {
+class EnemyState_猴子猴孙 : public StateOf<EnemyAI_猴子猴孙> {
  protected:
-  EnemyAI_猴子猴孙& Clone() const { return Self<EnemyAI_猴子猴孙>(); }
+  EnemyAI_猴子猴孙& Clone() const { return Self(); }
   Enemy_StateData_猴子猴孙& Data() const { return Clone().Data(); }
 
   // Heads for `goal` unless it is within `nearEnough`, and counts a wall on the way.
@@ -190,10 +190,7 @@ std::unique_ptr<Enemy_StateData_Base> EnemyAI_猴子猴孙::MakeData() {
   return std::make_unique<Enemy_StateData_猴子猴孙>(*this);
 }
 
-void EnemyAI_猴子猴孙::Init() {
-  // A clone says so louder than other enemies.
-  if (_已经进入初始化) return Log::Error("{0}>>已经初始化！", object().name);
-  FirstInit();
+void EnemyAI_猴子猴孙::SetUp() {
   EventArgs_切换地图_开始::Subscribe(this, &EnemyAI_猴子猴孙::F_On_Event_切换地图);
   Data().F_重置死亡状态();
   AddState<EnemyState_猴子猴孙_站立>(站立);
@@ -205,7 +202,7 @@ void EnemyAI_猴子猴孙::Init() {
 }
 
 void EnemyAI_猴子猴孙::OnFrame() {
-  if (!Clock::CountDown(_持续时间)) return EnemyAI_Base::OnFrame();
+  if (!_持续时间.Tick()) return EnemyAI_Base::OnFrame();
   _GO_烟雾特效Prefab.InstantiateAt(object().Position() + kSmokeAt);
   object().Destroy();
 }
@@ -224,7 +221,7 @@ void EnemyAI_猴子猴孙::F_绑定玩家(Ref<PlayerController> pc, float 持续
   Parts()._C_攻击判断->_伤害 = data._Atk;
   data.F_显示();
   data._PC = std::move(pc);
-  _持续时间 = 持续时间;
+  _持续时间 = Clock::Countdown(持续时间);
   ChangeState(站立);
 }
 
@@ -286,8 +283,7 @@ void EnemyAI_猴子猴孙::F_策反() {
 
 // ---- The decoy ----
 
-void EnemyAI_猴子猴孙_聚形散气::Init() {
-  if (_已经进入初始化) return Log::Error("{0}>>已经初始化！", object().name);
+void EnemyAI_猴子猴孙_聚形散气::SetUp() {
   EventArgs_切换地图_开始::Subscribe(this, &EnemyAI_猴子猴孙_聚形散气::F_On_Event_切换地图);
   Log::Error("初始化<<{0}>>结束", object().name);
 }

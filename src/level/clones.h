@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemy/enemy_ai.h"
+#include "engine/core/clock.h"
 #include "framework/events.h"
 
 namespace piying {
@@ -30,7 +31,6 @@ class EnemyAI_猴子猴孙 : public EnemyAI_Base {
  public:
   void Describe(Fields& f) override;
 
-  void Init() override;
   int _阵营() const override { return _m阵营; }
   void _阵营(int faction) override { _m阵营 = faction; }
   void BeAttack(AttackInfo& blow) override;
@@ -50,9 +50,13 @@ class EnemyAI_猴子猴孙 : public EnemyAI_Base {
   Ref<Player_蓄力特效> _Player_蓄力特效;
   Ref<Particles> _PS_识破特效;
   Ref<Object> _Tsf_策反特效Pos;
-  float _持续时间 = 1;
+  // What is left of its lifetime.
+  Clock::Countdown _持续时间{1};
 
  protected:
+  void SetUp() override;
+  // A clone says so louder than other enemies.
+  Log::Level SecondStartLevel() const override { return Log::Level::Error; }
   void OnFrame() override;
   void OnDestroy() override;
   std::unique_ptr<Enemy_StateData_Base> MakeData() override;
@@ -63,11 +67,12 @@ class EnemyAI_猴子猴孙 : public EnemyAI_Base {
 // Stands where the hero was, takes no notice of blows, and fades when the stealth ends.
 class EnemyAI_猴子猴孙_聚形散气 final : public EnemyAI_猴子猴孙 {
  public:
-  void Init() override;
   void BeAttack(AttackInfo&) override {}
   void F_销毁();
 
  private:
+  // No data and no states.
+  void SetUp() override;
   void OnFrame() override {}
   void AfterFrame() override {}
   void OnDestroy() override;

@@ -37,6 +37,8 @@ TEST_F(Timers, FireOnTheTicksThatTheirClockDelayAndCountGive) {
                {1, 2.5f, 0, Mode::帧计算, 3, {3, 5, 8}},  // the remainder carries over
                {1, 0, 0, Mode::默认, 3, {1, 2, 3}},       // once a tick at most
                {1, 0.11f, 0, Mode::默认, 0, {7}},
+               {1, 1, 0, Mode::默认, 2, {60, 120}},  // on the frame that each is due
+               {1, 1, 0.1f, Mode::帧计算, 1, {7}},   // so is the end of the delay
                {0.5f, 0.11f, 0, Mode::默认, -1, {14}},
                {1, 1, 0.04f, Mode::帧计算, 1, {4}},  // the tick that ends the delay adds nothing
                {0, 0.11f, 0, Mode::默认, 1, {}},
@@ -48,6 +50,10 @@ TEST_F(Timers, FireOnTheTicksThatTheirClockDelayAndCountGive) {
     EXPECT_EQ(Firings(), c.ticks) << "case " << &c - cases;
     timers->RemoveTimer(id);
   }
+  // Summed as floats, twenty seconds of frames fall short by more than the tolerance.
+  Clock::SetTimeScale(1);
+  timers->AddTimer(owner, 20, fire);
+  EXPECT_THAT(Firings(1300), ElementsAre(1200));
 }
 
 TEST_F(Timers, AFixedIdIsRestartedEvenFromItsOwnCallback) {

@@ -34,6 +34,15 @@ TEST_F(Clones, AnUnboundCloneIdlesForASecondAndGoesUpInSmoke) {
   EXPECT_EQ(Smoke(), 1u);
 }
 
+// Fourteen seconds counted down as a float would take a frame more.
+TEST_F(Clones, ALifetimeEndsOnTheFrameThatItIsDue) {
+  const auto clone = Summon({3, 0}, 14);
+  Step(839);
+  ASSERT_TRUE(clone);
+  Step();
+  EXPECT_FALSE(clone);
+}
+
 TEST_F(Clones, FollowTheHeroAndBeatAnEnemyWithTheStaff) {
   const auto clone = Summon({-3, 0});
   PlaceHero({-12, 0});

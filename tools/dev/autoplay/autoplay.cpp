@@ -332,13 +332,7 @@ class Autoplayer {
     return waypoint.has_value();
   }
 
-  // To the nearest point well inside it.
-  bool WalkInto(const Object& place) {
-    const Rect area = AreaOf(place),
-               inside = area.Grown(-0.4f * std::min(area.size.x, area.size.y));
-    return WalkTo({Clamp(Here().x, inside.min.x, inside.Max().x),
-                   Clamp(Here().y, inside.min.y, inside.Max().y)});
-  }
+  bool WalkInto(const Object& place) { return WalkTo(SpotInside(map_->object(), place, Here())); }
 
   // A crab that looks like a chest takes no blows until it is opened.
   bool OpenDisguise(EnemyAI_Base& foe) {
@@ -387,20 +381,23 @@ class Autoplayer {
   bool RunErrand() {
     auto errands = map_->object().GetAllInChildren<Component>();
     std::erase_if(errands, [&](const Ref<Component>& thing) { return !IsErrand(thing); });
-    std::ranges::stable_sort(errands, {}, [&](const auto& thing) {
-      return Distance(Here(), thing->object().Position());
-    });
+    NearestFirst(errands, Here(), errand_);
     return std::ranges::any_of(errands, [&](const Ref<Component>& thing) {
-      if (const auto usable = thing.As<Usable>()) return Use(*usable);
-      if (thing.As<C_对话>()) return WalkInto(thing->object());
-      if (const auto landlord = thing.As<C_对话_猪员外>())
-        return Visit(*landlord->_Co_触发, *thing);
-      if (const auto cellar = thing.As<C_卧虎寺_血池地窖>())
-        return Visit(*cellar->_Co2D_地窖开关, *thing);
-      const auto& struck = hero_->_Data()->_Mono组件->_C_攻击判断->_Hsah_本次受击人员;
-      if (std::ranges::count(struck, thing.As<IBeAttack>()) > 0) done_.insert(KeyOf(*thing));
-      return Fight(thing->object());
+      const bool taken = RunErrand(thing);
+      if (taken) errand_ = thing;
+      return taken;
     });
+  }
+
+  bool RunErrand(const Ref<Component>& thing) {
+    if (const auto usable = thing.As<Usable>()) return Use(*usable);
+    if (thing.As<C_对话>()) return WalkInto(thing->object());
+    if (const auto landlord = thing.As<C_对话_猪员外>()) return Visit(*landlord->_Co_触发, *thing);
+    if (const auto cellar = thing.As<C_卧虎寺_血池地窖>())
+      return Visit(*cellar->_Co2D_地窖开关, *thing);
+    const auto& struck = hero_->_Data()->_Mono组件->_C_攻击判断->_Hsah_本次受击人员;
+    if (std::ranges::count(struck, thing.As<IBeAttack>()) > 0) done_.insert(KeyOf(*thing));
+    return Fight(thing->object());
   }
 
   // Into a trigger that someone is waiting at; once for each stage of the errands.
@@ -763,6 +760,7 @@ class Autoplayer {
   Ref<MapController> map_;
   std::set<int> finished_;
   std::set<std::string> done_;
+  Ref<Component> errand_;  // the last one that he made for
   std::string errands_;
   // The chapter is over: to the boss's cloud.
   bool homeward_ = false;

@@ -26,6 +26,8 @@ constexpr float kOverIt = 0.6f;
 constexpr float kReach = 6;
 // Half his footprint: this far past a floor's end he still stands on it.
 constexpr float kFoot = 0.5f;
+// His height, and a little more: a floor is in his way until its underside is above his head.
+constexpr float kHead = 0.3f;
 // How far from the shaft's middle a floor's end can be stepped off, clear of its walls.
 constexpr float kOpenShaft = 8.5f;
 // How he falls: his running speed, his top speed down and how soon he reaches it and from how
@@ -37,10 +39,13 @@ void Toward(Hands& hands, float from, float to) {
   if (std::abs(to - from) > kOverIt) hands.Walk({to > from ? 1.f : -1.f, 0});
 }
 
-// The highest floor below him, other than the one he makes for, that he would come down on
-// before reaching `goal`.
+// The highest floor below him, other than the one he makes for, that he would come down on or
+// brush before reaching `goal`: anywhere across his way to it, as he drifts there while he falls,
+// and until he is wholly below it. Counted only under his feet, he would step off its end, head
+// back over it, or under it while still level with it, for the goal, and be on it again.
 std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec2 here, Vec2 goal,
                                  const Object* aim) {
+  const auto [left, right] = std::minmax(here.x, goal.x);
   std::optional<Rect> found;
   for (const auto& floor : shaft.Floors()) {
     if (&floor->object() == aim) continue;
@@ -48,8 +53,8 @@ std::optional<Rect> FloorBetween(const C_是Tobble就下地狱100层& shaft, Vec
       if (shape->trigger || !shape->Running()) continue;
       const Rect box = BoundsOf(*shape);
       const float top = box.Max().y;
-      if (top > here.y + 0.2f || top <= goal.y + 0.2f || here.x < box.min.x - kFoot ||
-          here.x > box.Max().x + kFoot)
+      if (box.min.y > here.y + kHead || top <= goal.y + 0.2f || right < box.min.x - kFoot ||
+          left > box.Max().x + kFoot)
         continue;
       if (!found || top > found->Max().y) found = box;
     }

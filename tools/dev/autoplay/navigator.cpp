@@ -15,6 +15,10 @@ namespace {
 // A little under half the hero's footprint, so that leaning on a wall is not being in it.
 constexpr Vec2 kClearance{0.33f, 0.12f};
 constexpr float kCornerRoom = 0.4f;
+// The lead of the errand under way: well over a frame's stride, either way.
+constexpr float kKeptLead = 1;
+// Nearer a wall than this, he has come up against it.
+constexpr float kAgainst = 0.5f;
 
 bool Crosses(const Rect& box, Vec2 from, Vec2 to) {
   float enters = 0, leaves = 1;
@@ -31,19 +35,50 @@ bool Crosses(const Rect& box, Vec2 from, Vec2 to) {
   return enters <= leaves;
 }
 
+// What he may not walk into: the walls that hold him both ways, and every way out of the map.
+bool Blocks(const Collider& collider, bool waysOut = true) {
+  const Object& object = collider.object();
+  const bool blocks =
+      collider.trigger ? waysOut && (object.Get<MapExit>() || object.Get<C_传送区域_筋斗云_Boss>())
+                       : collider.Layer() != kEnemyLayer && collider.passable == Vec2{};
+  return blocks && collider.Running();
+}
+
+Rect Room(const Collider& collider) {
+  const Rect bounds = BoundsOf(collider);
+  return {bounds.min - kClearance, bounds.size + kClearance * 2};
+}
+
 std::vector<Rect> Obstacles(const Object& map, Vec2 from, Vec2 goal) {
   std::vector<Rect> boxes;
   for (const auto& collider : map.GetAllInChildren<Collider>()) {
-    const Object& object = collider->object();
-    const bool blocks = collider->trigger
-                            ? object.Get<MapExit>() || object.Get<C_传送区域_筋斗云_Boss>()
-                            : collider->Layer() != kEnemyLayer && collider->passable == Vec2{};
-    if (!blocks || !collider->Running()) continue;
-    const Rect bounds = BoundsOf(*collider),
-               box{bounds.min - kClearance, bounds.size + kClearance * 2};
+    if (!Blocks(*collider)) continue;
+    const Rect box = Room(*collider);
     if (!box.Contains(from) && !box.Contains(goal)) boxes.push_back(box);
   }
   return boxes;
+}
+
+// The wall boxes that hold `point`.
+std::vector<Rect> WallsAt(const Object& map, Vec2 point) {
+  std::vector<Rect> walls;
+  for (const auto& collider : map.GetAllInChildren<Collider>()) {
+    if (Blocks(*collider, false) && Room(*collider).Contains(point))
+      walls.push_back(Room(*collider));
+  }
+  return walls;
+}
+
+// Out of `box` across its nearest edge, just beyond it.
+Vec2 OutOf(const Rect& box, Vec2 point) {
+  constexpr float kBeyond = 0.01f;
+  const float left = point.x - box.min.x, right = box.Max().x - point.x,
+              below = point.y - box.min.y, above = box.Max().y - point.y;
+  const float least = std::min({left, right, below, above});
+  if (least == left) return {box.min.x - kBeyond, point.y};
+  if (least == right) return {box.Max().x + kBeyond, point.y};
+  if (least == below) return {point.x, box.min.y - kBeyond};
+  return {point.x, box.Max().y + kBeyond};
 }
 
 }  // namespace
@@ -60,6 +95,23 @@ Rect AreaOf(const Object& object) {
     if (collider->trigger) return BoundsOf(*collider);
   }
   return {object.Position(), {}};
+}
+
+Vec2 SpotInside(const Object& map, const Object& place, Vec2 from) {
+  const Rect area = AreaOf(place), inside = area.Grown(-0.4f * std::min(area.size.x, area.size.y));
+  const Vec2 nearest{Clamp(from.x, inside.min.x, inside.Max().x),
+                     Clamp(from.y, inside.min.y, inside.Max().y)};
+  const std::vector<Rect> walls = WallsAt(map, nearest);
+  if (walls.size() != 1 || !walls.front().Grown(kAgainst).Contains(from)) return nearest;
+  const Vec2 beside = OutOf(walls.front(), nearest);
+  return inside.Contains(beside) && WallsAt(map, beside).empty() ? beside : nearest;
+}
+
+void NearestFirst(std::vector<Ref<Component>>& things, Vec2 from, const Ref<Component>& kept) {
+  std::ranges::stable_sort(things, {}, [&](const Ref<Component>& thing) {
+    const float distance = Distance(from, thing->object().Position());
+    return thing == kept ? distance - kKeptLead : distance;
+  });
 }
 
 // The shortest path round boxes runs from corner to corner; this searches back from the goal.

@@ -17,6 +17,16 @@ Rect BoundsOf(const Collider& collider);
 // The box around an object's first trigger, on it or below it.
 Rect AreaOf(const Object& object);
 
+// The nearest point well inside `place`'s area. Where that lies in a wall that he has come up
+// against, it is the point just past the wall's nearest edge, if that is still well inside: a way
+// out that reaches into the wall beside him is walked into round the wall, not leant on for ever.
+Vec2 SpotInside(const Object& map, const Object& place, Vec2 from);
+
+// Sorts `things` nearest first, but `kept`, the one he is making for, goes before any that is
+// nearer by less than a stride or so: on the line halfway between two, he would otherwise turn
+// about on every frame and reach neither.
+void NearestFirst(std::vector<Ref<Component>>& things, Vec2 from, const Ref<Component>& kept);
+
 // Where to head now to reach `goal`, round the walls and past every way out of the map but the one
 // that `goal` lies in. Empty if there is no way.
 std::optional<Vec2> NextWaypoint(const Object& map, Vec2 from, Vec2 goal);

@@ -46,6 +46,8 @@ bool Taxi::Ride(PlayerController& hero, int map) {
     framesSinceTouch_ = 0;
     return true;
   }
+  // Whatever holds play meanwhile, such as a toast, is answered first, as if he were not flying.
+  if (!hero._能否操作()) return false;
   if (panel && panel->_可见性()) {
     hands_.Tap("rightTrigger");
     return true;
