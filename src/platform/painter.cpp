@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <thread>
 
 #include "engine/canvas/text_layout.h"
+#include "platform/workers.h"
 
 namespace piying::platform {
 namespace {
 
 constexpr float kLargestRaster = 8192;
-constexpr size_t kMostRasterisers = 4;
 // Maps stay loaded when the hero leaves them. Their large rasters need not: they are made again
 // behind the mask when he comes back.
 constexpr int kLargePixels = 128 * 128, kPaintingsKeptUnused = 120;
@@ -36,45 +34,6 @@ void FillIfSeen(Surface& surface, const Stamp& stamp) {
     surface.Fill(stamp);
 }
 
-// What is to be drawn, kept to be drawn again. Without a graphics card a frame is mostly rows of
-// pixels copied and blended; bands of rows are drawn side by side, every stamp in its turn in each.
-class Recording final : public Surface {
- public:
-  explicit Recording(Vec2i size) : size_(size) {}
-
-  Vec2i Size() const override { return size_; }
-  void Clear(Color color) override { background_ = color; }
-  void Fill(const Stamp& stamp) override {
-    stamps_.emplace_back(stamp, std::vector(stamp.polygon.begin(), stamp.polygon.end()));
-  }
-
-  void PlayInBands(const MemorySurface& surface) const {
-    const int rows = (size_.y + kBands - 1) / kBands;
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-      MemorySurface band = surface;
-      for (int i; (i = next++) < kBands;) {
-        band.KeepToRows(i * rows, (i + 1) * rows);
-        band.Clear(background_);
-        for (const auto& [stamp, polygon] : stamps_) {
-          Stamp placed = stamp;
-          placed.polygon = polygon;
-          band.Fill(placed);
-        }
-      }
-    };
-    std::jthread helper(work);
-    work();
-  }
-
- private:
-  static constexpr int kBands = 8;
-
-  Vec2i size_;
-  Color background_;
-  std::vector<std::pair<Stamp, std::vector<Vec2>>> stamps_;
-};
-
 }  // namespace
 
 void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
@@ -92,11 +51,8 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
   if (dropped > 0) malloc_trim(0);
 
   RasteriseNew(list);
-  auto* memory = dynamic_cast<MemorySurface*>(&surface);
-  if (!memory) return PaintMarks(list, surface);
-  Recording recording(surface.Size());
-  PaintMarks(list, recording);
-  recording.PlayInBands(*memory);
+  PaintMarks(list, surface);
+  surface.Finish();
 }
 
 void Painter::PaintMarks(const DrawList& list, Surface& surface) {
@@ -136,27 +92,15 @@ void Painter::RasteriseNew(const DrawList& list) {
     if (!kept_.contains(key) && std::ranges::find(wanted, key) == wanted.end())
       wanted.push_back(key);
   }
-  const size_t helpers =
-      std::min({wanted.size(), static_cast<size_t>(std::thread::hardware_concurrency()),
-                kMostRasterisers}) -
-      1;
-  if (wanted.size() < 2 || helpers == 0) return;
+  if (wanted.size() < 2) return;
   std::vector<std::optional<Raster>> made(wanted.size());
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i; (i = next++) < wanted.size();) {
-      const auto& [picture, width, height] = wanted[i];
-      try {
-        made[i].emplace(Rasterise(*picture, {width, height}));
-      } catch (const std::exception&) {
-      }
+  Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
+    const auto& [picture, width, height] = wanted[static_cast<size_t>(i)];
+    try {
+      made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
+    } catch (const std::exception&) {
     }
-  };
-  {
-    std::vector<std::jthread> others;
-    for (size_t i = 0; i < helpers; ++i) others.emplace_back(work);
-    work();
-  }
+  });
   for (size_t i = 0; i < wanted.size(); ++i) {
     if (made[i]) kept_.emplace(wanted[i], Kept{std::get<0>(wanted[i]), std::move(*made[i]), 0});
   }
@@ -168,7 +112,7 @@ const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
   const Vec2i size{std::get<1>(key), std::get<2>(key)};
   auto found = kept_.find(key);
   if (found == kept_.end())
-    found = kept_.emplace(key, Kept{&picture, Raster(Rasterise(picture, size)), 0}).first;
+    found = kept_.emplace(key, Kept{&picture, Rasterise(picture, size), 0}).first;
   found->second.lastUsed = paintings_;
   return found->second.raster;
 }
