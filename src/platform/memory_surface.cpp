@@ -4,6 +4,7 @@
 // each on all the band's rows before the next, which finds its pixels where it left them: straight
 // copies of opaque runs, blends of the rest, and samples where a piece is scaled or turned.
 #include <algorithm>
+#include <climits>
 
 #include "platform/surface.h"
 #include "platform/workers.h"
@@ -14,6 +15,11 @@ namespace {
 using Pixel = std::uint32_t;
 constexpr Pixel kUntinted = 0xffffffff;
 constexpr int kBandRows = 16;
+// Threads cost more the more they are, in processor time as well as in waking: a frame is shared
+// only among as many as it takes to be drawn in a few milliseconds. A pixel that is sampled takes
+// about as long as this many that are copied or blended, and a thread draws about this many of
+// those in five milliseconds.
+constexpr double kSampledCost = 8, kWorkForAThread = 8e6;
 
 // The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
 // no pixel and leave none out. The nudge keeps round positions off the knife's edge.
@@ -43,6 +49,9 @@ struct Piece {
   Vec2i corner;                  // copied: where the raster's first pixel lands
   Affine toRaster;               // sampled
   int firstEdge = 0, edges = 0;  // sampled and plain: its sides that are not level
+  // Sampled: a rectangle of the raster that is all opaque, and samples to a pixel on each axis.
+  Rect inside;
+  Vec2 perStep;
 
   bool Opaque() const { return tint >> 24 == 0xff; }
 };
@@ -118,9 +127,11 @@ class MemorySurface::Frame {
   void Clear(Color color) {
     pieces_.clear();
     edges_.clear();
+    work_ = 0;
     background_ = Premultiplied(color.WithAlpha(1));
   }
   void Add(const Stamp& stamp);
+  float WidthOf(const Stamp& stamp) const;
   void Draw();
 
  private:
@@ -128,6 +139,7 @@ class MemorySurface::Frame {
   // Where on row y the piece would draw, before anything hides it.
   std::pair<int, int> StretchOf(const Piece& piece, int y) const;
   void FindSeen(int y, Scratch& my) const;
+  void HideSampled(const Piece& piece, int y, int from, int to, Cover& cover) const;
   void DrawBand(int begin, int end) const;
   void Prefetch(const Seen& seen, const Scratch& my) const;
   void Draw(const Seen& seen, Scratch& my) const;
@@ -140,12 +152,14 @@ class MemorySurface::Frame {
   std::optional<Pixel> background_;
   std::vector<Piece> pieces_;
   std::vector<Edge> edges_;
+  double work_ = 0;  // roughly, in pixels copied
 };
 
 void MemorySurface::Frame::Add(const Stamp& stamp) {
   Piece piece;
   piece.tint = Premultiplied(stamp.color, stamp.blending);
   piece.raster = stamp.raster;
+  piece.firstEdge = static_cast<int>(edges_.size());
   if (stamp.raster && stamp.whole && !stamp.silhouette && IsPixelForPixel(stamp)) {
     piece.kind = Piece::Kind::Copied;
     piece.mirrored = stamp.toSurface.xAxis.x < 0;
@@ -156,7 +170,6 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
     piece.kind = stamp.raster ? Piece::Kind::Sampled : Piece::Kind::Plain;
     piece.silhouette = stamp.silhouette;
     piece.toRaster = stamp.toSurface.Inverse();
-    piece.firstEdge = static_cast<int>(edges_.size());
     float top = INFINITY, bottom = -INFINITY;
     for (size_t i = 0; i < stamp.polygon.size(); ++i) {
       const Vec2 a = stamp.toSurface(stamp.polygon[i]),
@@ -169,22 +182,45 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
     piece.edges = static_cast<int>(edges_.size()) - piece.firstEdge;
     piece.top = std::max(FirstPixel(top), 0);
     piece.bottom = std::min(FirstPixel(bottom), size_.y);
+    if (stamp.raster && piece.Opaque()) {
+      Vec2 low{INFINITY, INFINITY}, high = -low;
+      for (const Vec2 corner : stamp.polygon) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+      }
+      piece.inside = stamp.raster->OpaqueInside({low, high - low});
+      piece.perStep = {1 / piece.toRaster.xAxis.x, 1 / piece.toRaster.xAxis.y};
+    }
   }
   if (piece.top < piece.bottom) {
     pieces_.push_back(piece);
+    work_ += static_cast<double>(piece.bottom - piece.top) * WidthOf(stamp) *
+             (piece.kind == Piece::Kind::Sampled ? kSampledCost : 1);
   } else {
     edges_.resize(static_cast<size_t>(piece.firstEdge));
   }
 }
 
+float MemorySurface::Frame::WidthOf(const Stamp& stamp) const {
+  float left = INFINITY, right = -INFINITY;
+  for (const Vec2 corner : stamp.polygon) {
+    left = std::min(left, stamp.toSurface(corner).x);
+    right = std::max(right, stamp.toSurface(corner).x);
+  }
+  return std::clamp(right, 0.f, static_cast<float>(size_.x)) -
+         std::clamp(left, 0.f, static_cast<float>(size_.x));
+}
+
 void MemorySurface::Frame::Draw() {
   const int bands = (size_.y + kBandRows - 1) / kBandRows;
-  Workers::Shared().Run(bands, [&](int band) {
-    DrawBand(band * kBandRows, std::min((band + 1) * kBandRows, size_.y));
-  });
+  Workers::Shared().Run(
+      bands,
+      [&](int band) { DrawBand(band * kBandRows, std::min((band + 1) * kBandRows, size_.y)); },
+      1 + static_cast<int>(work_ / kWorkForAThread));
   pieces_.clear();
   edges_.clear();
   background_.reset();
+  work_ = 0;
 }
 
 std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) const {
@@ -220,6 +256,8 @@ void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
     my.cover.Visible(from, to, [&](int a, int b) { my.seen.push_back({at, y, a, b, from}); });
     if (my.seen.size() == before || !piece.Opaque()) continue;
     if (piece.kind == Piece::Kind::Plain) my.cover.Hide(from, to);
+    if (piece.inside.size.x > 1 && piece.inside.size.y > 1)
+      HideSampled(piece, y, from, to, my.cover);
     if (piece.kind != Piece::Kind::Copied) continue;
     const int x0 = piece.corner.x;
     for (const Raster::Run& run : piece.raster->RunsAt(y - piece.corner.y)) {
@@ -232,6 +270,32 @@ void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
     Pixel* const row = RowAt(y);
     my.cover.Visible(0, size_.x, [&](int a, int b) { std::fill(row + a, row + b, *background_); });
   }
+}
+
+// A sample that is mixed from opaque pixels alone is opaque: one that reads a pixel, the one to
+// its right and the two below them, all inside the piece's opaque rectangle. Which of a row's
+// samples do is found along each axis of the raster, with a margin against rounding.
+void MemorySurface::Frame::HideSampled(const Piece& piece, int y, int from, int to,
+                                       Cover& cover) const {
+  constexpr float kMargin = 1.f / 64;
+  // Where the raster is sampled for pixel x: at `start` + x * `step`, less half a pixel.
+  const Vec2 start = piece.toRaster({0.5f, MiddleOf(y)}), step = piece.toRaster.xAxis;
+  if (!std::isfinite(start.x + start.y + step.x + step.y)) return;
+  const Rect& inside = piece.inside;
+  float least = static_cast<float>(from), most = static_cast<float>(to - 1);
+  const auto keep = [&](float at, float by, float perStep, float low, float high) {
+    low += 0.5f + kMargin;
+    high -= 0.5f + kMargin;
+    // Along a line so nearly level, the samples stay within a margin's width of the first.
+    if (!(low <= high) || (std::abs(by) < 1e-6f && !(at >= low && at <= high))) most = -1;
+    if (std::abs(by) < 1e-6f) return;
+    const float a = (low - at) * perStep, b = (high - at) * perStep;
+    least = std::max(least, std::ceil(std::min(a, b)));
+    most = std::min(most, std::floor(std::max(a, b)));
+  };
+  keep(start.x, step.x, piece.perStep.x, inside.min.x, inside.Max().x);
+  keep(start.y, step.y, piece.perStep.y, inside.min.y, inside.Max().y);
+  if (most >= least) cover.Hide(static_cast<int>(least), static_cast<int>(most) + 1);
 }
 
 void MemorySurface::Frame::DrawBand(int begin, int end) const {

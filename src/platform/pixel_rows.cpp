@@ -11,15 +11,14 @@
 namespace piying::platform {
 namespace {
 
+template <class T, int kBytes>
+using Vector [[gnu::vector_size(kBytes)]] = T;
+
 namespace plain {
 
 constexpr const char* kName = "SSE2, 4 pixels at a time";
 constexpr int kWidth = 4;
-using Pixels = std::uint32_t __attribute__((vector_size(16)));
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Floats = float __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
-constexpr Floats kCounting{0, 1, 2, 3};
+using Pixels = Vector<std::uint32_t, 4 * kWidth>;
 
 bool AllZero(Pixels pixels) {
   return _mm_movemask_epi8(_mm_cmpeq_epi32(__m128i(pixels), __m128i{})) == 0xffff;
@@ -64,11 +63,7 @@ namespace wide {
 
 constexpr const char* kName = "AVX2, 8 pixels at a time";
 constexpr int kWidth = 8;
-using Pixels = std::uint32_t __attribute__((vector_size(32)));
-using Lanes = std::uint16_t __attribute__((vector_size(32)));
-using Floats = float __attribute__((vector_size(32)));
-using Ints = std::int32_t __attribute__((vector_size(32)));
-constexpr Floats kCounting{0, 1, 2, 3, 4, 5, 6, 7};
+using Pixels = Vector<std::uint32_t, 4 * kWidth>;
 
 bool AllZero(Pixels pixels) { return _mm256_testz_si256(__m256i(pixels), __m256i(pixels)); }
 __m256i FirstOnes(int count) {

@@ -1,9 +1,20 @@
 // The body of each kind of pixel rows, included by pixel_rows.cpp in a namespace that gives it
-// vectors of kWidth pixels: Pixels, Lanes (twice as many 16-bit lanes), Floats and Ints, AllZero,
-// LoadSome and StoreSome for fewer pixels than a vector holds,
-// and LoadPairs, which reads the pixels at some places and those to their right. Every other
-// channel is picked out into 16-bit lanes, where there is room to multiply. The helpers are always
-// inlined, so that a whole vector's loads and stores are of a size known where they are built.
+// the width of its vectors in pixels, kWidth, their Pixels, and its own ways with them: AllZero,
+// LoadSome and StoreSome for fewer pixels than a vector holds, and LoadPairs, which reads the
+// pixels at some places and those to their right. Every other channel is picked out into 16-bit
+// lanes, where there is room to multiply. The helpers are always inlined, so that a whole vector's
+// loads and stores are of a size known where they are built.
+
+using Lanes = Vector<std::uint16_t, 4 * kWidth>;
+using Floats = Vector<float, 4 * kWidth>;
+using Ints = Vector<std::int32_t, 4 * kWidth>;
+
+// 0, 1, 2 and on.
+constexpr Floats Counting() {
+  Floats counting{};
+  for (int i = 0; i < kWidth; ++i) counting[i] = static_cast<float>(i);
+  return counting;
+}
 
 [[gnu::always_inline]] inline Lanes Even(Pixels pixels) { return Lanes(pixels) & 0xff; }
 [[gnu::always_inline]] inline Lanes Odd(Pixels pixels) { return Lanes(pixels) >> 8; }
@@ -121,7 +132,7 @@ void SampleRow(std::uint32_t* to, int count, const SampleLine& given, std::uint3
   const SampleLine line = given;
   const Pixels tints = Pixels{} + tint;
   const Lanes tintEven = Even(tints), tintOdd = Odd(tints);
-  Floats steps = kCounting + static_cast<float>(line.first);
+  Floats steps = Counting() + static_cast<float>(line.first);
   int at = 0;
   for (; at + kWidth <= count; at += kWidth, steps += kWidth)
     SampleSome<kTinted, kSilhouette>(to + at, kWidth, steps, line, tintEven, tintOdd);

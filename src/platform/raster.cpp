@@ -10,6 +10,8 @@ namespace {
 
 // Stretches shorter than these are not worth one of their own.
 constexpr int kShortestClearGap = 16, kShortestOpaqueRun = 8;
+// More than a puppet has cells.
+constexpr size_t kMostAreas = 256;
 
 bool Opaque(std::uint32_t pixel) { return pixel >> 24 == 0xff; }
 
@@ -130,6 +132,47 @@ Rect Raster::Trimmed(const Rect& area) const {
   low = {std::max(low.x, area.min.x), std::max(low.y, area.min.y)};
   high = {std::min(high.x, area.Max().x), std::min(high.y, area.Max().y)};
   return trimmed_.emplace_back(area, Rect{low, high - low}).second;
+}
+
+size_t Raster::Hash::operator()(const Rect& rect) const {
+  size_t hash = 0;
+  for (const float part : {rect.min.x, rect.min.y, rect.size.x, rect.size.y})
+    hash = hash * 1000003 ^ std::hash<float>()(part);
+  return hash;
+}
+
+Rect Raster::OpaqueInside(const Rect& area) const {
+  if (const auto found = insides_.find(area); found != insides_.end()) return found->second;
+  if (insides_.size() >= kMostAreas) return {};
+  // In each row, the longest opaque stretch; then the largest rectangle that they all hold.
+  const auto within = [](float at, int size) {
+    return static_cast<int>(at > 0 ? std::min(at, static_cast<float>(size)) : 0);
+  };
+  const int left = within(std::ceil(area.min.x), size().x),
+            right = within(std::floor(area.Max().x), size().x),
+            top = within(std::ceil(area.min.y), size().y),
+            bottom = within(std::floor(area.Max().y), size().y);
+  std::vector<Row> longest;
+  for (int y = top; y < bottom; ++y) {
+    Row row;
+    for (const Run& run : RunsAt(y)) {
+      const int begin = std::max(run.begin, left), end = std::min(run.end, right);
+      if (run.opaque && end - begin > row.end - row.begin) row = {begin, end};
+    }
+    longest.push_back(row);
+  }
+  Rect best;
+  for (size_t first = 0; first < longest.size(); ++first) {
+    Row held = longest[first];
+    for (size_t last = first; last < longest.size() && held.end > held.begin; ++last) {
+      held = {std::max(held.begin, longest[last].begin), std::min(held.end, longest[last].end)};
+      const Rect found{{static_cast<float>(held.begin), static_cast<float>(top + first)},
+                       {static_cast<float>(std::max(held.end - held.begin, 0)),
+                        static_cast<float>(last - first + 1)}};
+      if (found.size.x * found.size.y > best.size.x * best.size.y) best = found;
+    }
+  }
+  return insides_.emplace(area, best).first->second;
 }
 
 Bitmap ToBitmap(SDL_Surface& surface) {

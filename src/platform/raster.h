@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 
 #include "engine/drawing/picture.h"
 #include "platform/sdl.h"
@@ -38,6 +39,9 @@ class Raster {
   }
   // `area` without its empty margins; most of a puppet's cell is empty.
   Rect Trimmed(const Rect& area) const;
+  // A rectangle of `area` that is all opaque, as large as a quick search finds; empty if there is
+  // none, or once the raster knows many areas, as those of a bar that fills change all the time.
+  Rect OpaqueInside(const Rect& area) const;
   size_t Bytes() const;
 
   // A graphics card's copies, in colour and as a silhouette, for whoever draws with one.
@@ -55,6 +59,10 @@ class Raster {
   std::vector<Run> runs_;
   std::vector<size_t> firstRuns_;  // of each row, and the end
   mutable std::vector<std::pair<Rect, Rect>> trimmed_;
+  struct Hash {
+    size_t operator()(const Rect& rect) const;
+  };
+  mutable std::unordered_map<Rect, Rect, Hash> insides_;
 };
 
 Bitmap ToBitmap(SDL_Surface& surface);

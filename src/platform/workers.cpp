@@ -30,8 +30,9 @@ Workers::~Workers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void Workers::Run(int count, const std::function<void(int)>& part) {
-  if (threads_.empty() || count < 2) {
+void Workers::Run(int count, const std::function<void(int)>& part, int threads) {
+  const int helpers = std::min({Helpers(), count - 1, threads - 1});
+  if (helpers <= 0) {
     for (int i = 0; i < count; ++i) part(i);
     return;
   }
@@ -42,10 +43,11 @@ void Workers::Run(int count, const std::function<void(int)>& part) {
     done_.wait(lock, [&] { return busy_ == 0; });
     part_ = &part;
     count_ = count;
+    seats_ = helpers;
     next_ = 0;
     ++generation_;
   }
-  wake_.notify_all();
+  for (int i = 0; i < helpers; ++i) wake_.notify_one();
   for (int i; (i = next_++) < count;) part(i);
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return busy_ == 0; });
@@ -57,6 +59,9 @@ void Workers::Serve() {
     wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
     if (stopping_) return;
     seen = generation_;
+    // Woken without being asked, or too late.
+    if (seats_ == 0) continue;
+    --seats_;
     const auto* part = part_;
     const int count = count_;
     ++busy_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -20,9 +21,9 @@ class Workers {
   Workers(const Workers&) = delete;
   ~Workers();
 
-  // Runs part(0) to part(count - 1), each once, on this thread and the helpers, and returns when
-  // all have returned. A part must not throw. One job runs at a time.
-  void Run(int count, const std::function<void(int)>& part);
+  // Runs part(0) to part(count - 1), each once, on this thread and up to `threads` - 1 helpers,
+  // and returns when all have returned. A part must not throw. One job runs at a time.
+  void Run(int count, const std::function<void(int)>& part, int threads = INT_MAX);
   int Helpers() const { return static_cast<int>(threads_.size()); }
 
  private:
@@ -32,7 +33,7 @@ class Workers {
   std::condition_variable wake_, done_;
   // The job: its parts and how many, which of them is next, and how many helpers are at it.
   const std::function<void(int)>* part_ = nullptr;
-  int count_ = 0, busy_ = 0;
+  int count_ = 0, busy_ = 0, seats_ = 0;
   std::atomic<int> next_ = 0;
   unsigned generation_ = 0;
   bool stopping_ = false;
