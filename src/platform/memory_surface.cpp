@@ -16,10 +16,10 @@ using Pixel = std::uint32_t;
 constexpr Pixel kUntinted = 0xffffffff;
 constexpr int kBandRows = 16;
 // Threads cost more the more they are, in processor time as well as in waking: a frame is shared
-// only among as many as it takes to be drawn in a few milliseconds. A pixel that is sampled takes
-// about as long as this many that are copied or blended, and a thread draws about this many of
-// those in five milliseconds.
-constexpr double kSampledCost = 8, kWorkForAThread = 8e6;
+// only among as many as it takes to be drawn in well under the time a frame has. A pixel that is
+// sampled takes about as long as this many that are copied or blended, and a thread draws about
+// this many of those in eight milliseconds, half a frame.
+constexpr double kSampledCost = 8, kWorkForAThread = 16e6;
 
 // The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
 // no pixel and leave none out. The nudge keeps round positions off the knife's edge.
