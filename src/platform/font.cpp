@@ -83,9 +83,9 @@ float Font::WidthOf(char32_t code, bool bold) {
 const Raster* Font::RasterOf(const Glyph& glyph) {
   const auto [entry, fresh] = rasters_.try_emplace(glyph);
   if (fresh) {
-    const OwnedSurface surface(TTF_RenderGlyph32_Blended(
-        &Face(glyph.bold, glyph.size, glyph.outline), glyph.code, {255, 255, 255, 255}));
-    if (surface) entry->second.emplace(ToBitmap(*surface));
+    OwnedSurface surface(TTF_RenderGlyph32_Blended(&Face(glyph.bold, glyph.size, glyph.outline),
+                                                   glyph.code, {255, 255, 255, 255}));
+    if (surface) entry->second.emplace(std::move(surface));
   }
   return entry->second ? &*entry->second : nullptr;
 }

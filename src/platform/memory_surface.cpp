@@ -1,90 +1,34 @@
+// A frame is drawn a band of rows at a time. Row by row, front to back, each piece learns which
+// of its pixels the pieces in front leave in sight, and opaque pieces hide what lies under them;
+// the background is drawn only where nothing covers it. Then the pieces are drawn back to front,
+// each on all the band's rows before the next, which finds its pixels where it left them: straight
+// copies of opaque runs, blends of the rest, and samples where a piece is scaled or turned.
 #include <algorithm>
-#include <cstring>
+#include <climits>
 
 #include "platform/surface.h"
+#include "platform/workers.h"
 
 namespace piying::platform {
 namespace {
 
 using Pixel = std::uint32_t;
 constexpr Pixel kUntinted = 0xffffffff;
-
-// Four pixels at once, in the compiler's portable vectors. Every other channel is picked out into
-// 16-bit lanes, where there is room to multiply.
-using Quad = std::uint32_t __attribute__((vector_size(16)));
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-
-Lanes Even(Quad pixels) { return Lanes(pixels) & 0xff; }
-Lanes Odd(Quad pixels) { return Lanes(pixels) >> 8; }
-Lanes Times(Lanes channel, Lanes factor) { return channel * (factor + 1) >> 8; }
-Lanes Saturated(Lanes sum) { return (sum | -(sum >> 8)) & 0xff; }
-
-void BlendRow(Pixel* to, const Pixel* from, int count, Pixel tint) {
-  const Lanes tintEven = Even(Quad{} + tint), tintOdd = Odd(Quad{} + tint);
-  const auto blend = [&](int at, size_t bytes) {
-    Quad over{}, under{};
-    std::memcpy(&over, from + at, bytes);
-    if ((over[0] | over[1] | over[2] | over[3]) == 0) return;
-    std::memcpy(&under, to + at, bytes);
-    const Lanes even = Times(Even(over), tintEven), odd = Times(Odd(over), tintOdd);
-    const Quad alpha = Quad(odd) >> 16;
-    const Lanes left = 255 - Lanes(alpha | alpha << 16);
-    const Lanes result =
-        Saturated(even + Times(Even(under), left)) | Saturated(odd + Times(Odd(under), left)) << 8;
-    std::memcpy(to + at, &result, bytes);
-  };
-  int at = 0;
-  for (; at + 4 <= count; at += 4) blend(at, sizeof(Quad));
-  if (at < count) blend(at, static_cast<size_t>(count - at) * sizeof(Pixel));
-}
-
-// `share` is how much of `b`, out of 256.
-Quad Mix(Quad a, Quad b, Quad share) {
-  const Lanes ofB = Lanes(share | share << 16), ofA = 256 - ofB;
-  return Quad((Even(a) * ofA + Even(b) * ofB) >> 8 | ((Odd(a) * ofA + Odd(b) * ofB) & 0xff00));
-}
-
-// Each of four pixels, mixed with the one to its right.
-Quad MixAcross(const Pixel* pixels, Quad at, Quad share) {
-  using Pairs = std::uint64_t __attribute__((vector_size(16)));
-  const auto pair = [&](int i) {
-    std::uint64_t both;
-    std::memcpy(&both, pixels + at[i], sizeof both);
-    return both;
-  };
-  const Quad first = Quad(Pairs{pair(0), pair(1)}), second = Quad(Pairs{pair(2), pair(3)});
-  return Mix(__builtin_shufflevector(first, second, 0, 2, 4, 6),
-             __builtin_shufflevector(first, second, 1, 3, 5, 7), share);
-}
-
-// Bilinear, along a line through the raster; the edge pixels go on for ever. It writes whole quads.
-void SampleRow(Pixel* to, int count, const Raster& raster, Vec2 start, Vec2 step) {
-  using Floats = float __attribute__((vector_size(16)));
-  using Ints = std::int32_t __attribute__((vector_size(16)));
-  // In 256ths of a pixel.
-  const auto along = [](Floats steps, float from, float by, int size) {
-    const Floats at = (from - 0.5f + steps * by) * 256, least{},
-                 most = least + static_cast<float>(size - 1) * 256;
-    const Floats raised = at > least ? at : least;
-    return Quad(__builtin_convertvector(raised < most ? raised : most, Ints));
-  };
-  const auto [width, height] = raster.size();
-  const Pixel* pixels = raster.Pixels(0);
-  Floats steps{0, 1, 2, 3};
-  for (int i = 0; i < count; i += 4, steps += 4) {
-    const Quad x = along(steps, start.x, step.x, width), y = along(steps, start.y, step.y, height);
-    const Quad at = (y >> 8) * width + (x >> 8);
-    const Quad mixed =
-        Mix(MixAcross(pixels, at, x & 0xff), MixAcross(pixels + width, at, x & 0xff), y & 0xff);
-    std::memcpy(to + i, &mixed, sizeof mixed);
-  }
-}
+constexpr int kBandRows = 16;
+// Threads cost more the more they are, in processor time as well as in waking: a frame is shared
+// only among as many as it takes to be drawn in well under the time a frame has. A pixel that is
+// sampled takes about as long as this many that are copied or blended, and a thread draws about
+// this many of those in eight milliseconds, half a frame.
+constexpr double kSampledCost = 8, kWorkForAThread = 16e6;
 
 // The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
 // no pixel and leave none out. The nudge keeps round positions off the knife's edge.
 int FirstPixel(float edge) {
   return static_cast<int>(std::ceil(Clamp(edge, -1e6f, 1e6f) - 0.513f));
 }
+
+// Where a row meets the polygons, and where it is sampled.
+float MiddleOf(int y) { return static_cast<float>(y) + 0.513f; }
 
 bool IsPixelForPixel(const Stamp& stamp) {
   const Affine& m = stamp.toSurface;
@@ -93,73 +37,380 @@ bool IsPixelForPixel(const Stamp& stamp) {
          std::abs(m.yAxis.y - 1) * size.y < 1;
 }
 
+// A stamp as it is drawn: copied pixel for pixel, sampled, or of plain colour.
+struct Piece {
+  enum class Kind : std::uint8_t { Copied, Sampled, Plain };
+
+  Kind kind = Kind::Plain;
+  bool mirrored = false, silhouette = false;
+  Pixel tint = 0;
+  int top = 0, bottom = 0;  // the rows it may draw on
+  const Raster* raster = nullptr;
+  Vec2i corner;                  // copied: where the raster's first pixel lands
+  Affine toRaster;               // sampled
+  int firstEdge = 0, edges = 0;  // sampled and plain: its sides that are not level
+  // Sampled: a rectangle of the raster that is all opaque, and samples to a pixel on each axis.
+  Rect inside;
+  Vec2 perStep;
+
+  bool Opaque() const { return tint >> 24 == 0xff; }
+};
+
+// A side of a polygon, from its upper end.
+struct Edge {
+  Vec2 top, bottom;
+};
+
+// The stretches of a row that pieces in front hide, in order and apart.
+class Cover {
+ public:
+  void Reset() { hidden_.clear(); }
+  bool All(int width) const {
+    return !hidden_.empty() && hidden_[0].begin <= 0 && hidden_[0].end >= width;
+  }
+  // Calls `seen(begin, end)` for each part of [begin, end) that is not hidden, in order.
+  void Visible(int begin, int end, const auto& seen) const {
+    auto span = std::ranges::upper_bound(hidden_, begin, {}, &Span::end);
+    for (; begin < end && span != hidden_.end() && span->begin < end; ++span) {
+      if (span->begin > begin) seen(begin, span->begin);
+      begin = std::max(begin, span->end);
+    }
+    if (begin < end) seen(begin, end);
+  }
+  void Hide(int begin, int end) {
+    if (begin >= end) return;
+    const auto first = std::ranges::lower_bound(hidden_, begin, {}, &Span::end);
+    auto last = first;
+    for (; last != hidden_.end() && last->begin <= end; ++last) {
+      begin = std::min(begin, last->begin);
+      end = std::max(end, last->end);
+    }
+    if (first == last) {
+      hidden_.insert(first, {begin, end});
+    } else {
+      *first = {begin, end};
+      hidden_.erase(first + 1, last);
+    }
+  }
+
+ private:
+  struct Span {
+    int begin, end;
+  };
+  std::vector<Span> hidden_;
+};
+
+// What the band's piece `piece` draws on row y: [begin, end), of a stretch that it would draw from
+// `from` on.
+struct Seen {
+  int piece, y, begin, end, from;
+};
+
+// Each thread's own, kept from frame to frame.
+struct Scratch {
+  std::vector<int> pieces;  // of the band, back to front
+  Cover cover;
+  std::vector<Seen> seen, sorted;
+  std::vector<int> firsts;  // in `sorted`, of each of the band's pieces
+  std::vector<Pixel> reversed;
+};
+thread_local Scratch scratch;
+
 }  // namespace
 
-void MemorySurface::Clear(Color color) {
-  for (int y = rows_.first; y < rows_.second; ++y)
-    std::fill_n(RowAt(y), size_.x, Premultiplied(color.WithAlpha(1)));
-}
+// The pieces of a picture, kept until it is finished.
+class MemorySurface::Frame {
+ public:
+  Frame(Pixel* pixels, Vec2i size, int stride, const PixelRows& rows)
+      : pixels_(pixels), size_(size), stride_(stride), rows_(rows) {}
 
-void MemorySurface::Fill(const Stamp& stamp) {
-  if (stamp.raster && stamp.whole && !stamp.silhouette && IsPixelForPixel(stamp))
-    return Copy(stamp);
-  Map(stamp);
-}
+  void Clear(Color color) {
+    pieces_.clear();
+    edges_.clear();
+    work_ = 0;
+    background_ = Premultiplied(color.WithAlpha(1));
+  }
+  void Add(const Stamp& stamp);
+  float WidthOf(const Stamp& stamp) const;
+  void Draw();
 
-void MemorySurface::Copy(const Stamp& stamp) {
-  const Raster& raster = *stamp.raster;
-  const bool mirrored = stamp.toSurface.xAxis.x < 0;
-  const int x0 = FirstPixel(stamp.toSurface.origin.x), y0 = FirstPixel(stamp.toSurface.origin.y);
-  const Pixel tint = Premultiplied(stamp.color, stamp.blending);
-  for (int y = std::max(y0, rows_.first); y < std::min(y0 + raster.size().y, rows_.second); ++y) {
-    const Raster::Row& row = raster.RowAt(y - y0);
-    const int begin = std::max(mirrored ? x0 - row.end : x0 + row.begin, 0);
-    const int end = std::min(mirrored ? x0 - row.begin : x0 + row.end, size_.x);
-    if (begin >= end) continue;
-    const Pixel* from = raster.Pixels(y - y0) + (mirrored ? x0 - end : begin - x0);
-    if (mirrored) {
-      std::reverse_copy(from, from + (end - begin), scratch_.begin());
-      from = scratch_.data();
+ private:
+  Pixel* RowAt(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+  // Where on row y the piece would draw, before anything hides it.
+  std::pair<int, int> StretchOf(const Piece& piece, int y) const;
+  void FindSeen(int y, Scratch& my) const;
+  void HideSampled(const Piece& piece, int y, int from, int to, Cover& cover) const;
+  void DrawBand(int begin, int end) const;
+  void Prefetch(const Seen& seen, const Scratch& my) const;
+  void Draw(const Seen& seen, Scratch& my) const;
+  void Copy(const Piece& piece, const Seen& seen, Scratch& my) const;
+
+  Pixel* pixels_;
+  Vec2i size_;
+  int stride_;
+  const PixelRows& rows_;
+  std::optional<Pixel> background_;
+  std::vector<Piece> pieces_;
+  std::vector<Edge> edges_;
+  double work_ = 0;  // roughly, in pixels copied
+};
+
+void MemorySurface::Frame::Add(const Stamp& stamp) {
+  Piece piece;
+  piece.tint = Premultiplied(stamp.color, stamp.blending);
+  piece.raster = stamp.raster;
+  piece.firstEdge = static_cast<int>(edges_.size());
+  if (stamp.raster && stamp.whole && !stamp.silhouette && IsPixelForPixel(stamp)) {
+    piece.kind = Piece::Kind::Copied;
+    piece.mirrored = stamp.toSurface.xAxis.x < 0;
+    piece.corner = {FirstPixel(stamp.toSurface.origin.x), FirstPixel(stamp.toSurface.origin.y)};
+    piece.top = std::max(piece.corner.y, 0);
+    piece.bottom = std::min(piece.corner.y + stamp.raster->size().y, size_.y);
+  } else {
+    piece.kind = stamp.raster ? Piece::Kind::Sampled : Piece::Kind::Plain;
+    piece.silhouette = stamp.silhouette;
+    piece.toRaster = stamp.toSurface.Inverse();
+    float top = INFINITY, bottom = -INFINITY;
+    for (size_t i = 0; i < stamp.polygon.size(); ++i) {
+      const Vec2 a = stamp.toSurface(stamp.polygon[i]),
+                 b = stamp.toSurface(stamp.polygon[(i + 1) % stamp.polygon.size()]);
+      top = std::min(top, a.y);
+      bottom = std::max(bottom, a.y);
+      // A level side crosses no row's middle.
+      if (a.y != b.y) edges_.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
     }
-    if (row.opaque && tint == kUntinted) {
-      std::copy_n(from, end - begin, RowAt(y) + begin);
-    } else {
-      BlendRow(RowAt(y) + begin, from, end - begin, tint);
+    piece.edges = static_cast<int>(edges_.size()) - piece.firstEdge;
+    piece.top = std::max(FirstPixel(top), 0);
+    piece.bottom = std::min(FirstPixel(bottom), size_.y);
+    if (stamp.raster && piece.Opaque()) {
+      Vec2 low{INFINITY, INFINITY}, high = -low;
+      for (const Vec2 corner : stamp.polygon) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+      }
+      piece.inside = stamp.raster->OpaqueInside({low, high - low});
+      piece.perStep = {1 / piece.toRaster.xAxis.x, 1 / piece.toRaster.xAxis.y};
     }
+  }
+  if (piece.top < piece.bottom) {
+    pieces_.push_back(piece);
+    work_ += static_cast<double>(piece.bottom - piece.top) * WidthOf(stamp) *
+             (piece.kind == Piece::Kind::Sampled ? kSampledCost : 1);
+  } else {
+    edges_.resize(static_cast<size_t>(piece.firstEdge));
   }
 }
 
-void MemorySurface::Map(const Stamp& stamp) {
-  std::vector<Vec2> corners;
-  for (const Vec2 corner : stamp.polygon) corners.push_back(stamp.toSurface(corner));
-  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec2::y);
-  const Affine toRaster = stamp.toSurface.Inverse();
-  const Pixel tint = Premultiplied(stamp.color, stamp.blending);
-  if (!stamp.raster) std::ranges::fill(scratch_, kUntinted);
+float MemorySurface::Frame::WidthOf(const Stamp& stamp) const {
+  float left = INFINITY, right = -INFINITY;
+  for (const Vec2 corner : stamp.polygon) {
+    left = std::min(left, stamp.toSurface(corner).x);
+    right = std::max(right, stamp.toSurface(corner).x);
+  }
+  return std::clamp(right, 0.f, static_cast<float>(size_.x)) -
+         std::clamp(left, 0.f, static_cast<float>(size_.x));
+}
 
-  for (int y = std::max(FirstPixel(top.y), rows_.first);
-       y < std::min(FirstPixel(bottom.y), rows_.second); ++y) {
-    const float middle = static_cast<float>(y) + 0.513f;
+void MemorySurface::Frame::Draw() {
+  const int bands = (size_.y + kBandRows - 1) / kBandRows;
+  Workers::Shared().Run(
+      bands,
+      [&](int band) { DrawBand(band * kBandRows, std::min((band + 1) * kBandRows, size_.y)); },
+      1 + static_cast<int>(work_ / kWorkForAThread));
+  pieces_.clear();
+  edges_.clear();
+  background_.reset();
+  work_ = 0;
+}
+
+std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) const {
+  int from, to;
+  if (piece.kind == Piece::Kind::Copied) {
+    const Raster::Row& drawn = piece.raster->RowAt(y - piece.corner.y);
+    from = piece.mirrored ? piece.corner.x - drawn.end : piece.corner.x + drawn.begin;
+    to = piece.mirrored ? piece.corner.x - drawn.begin : piece.corner.x + drawn.end;
+  } else {
+    const float middle = MiddleOf(y);
     float left = INFINITY, right = -INFINITY;
-    for (size_t i = 0; i < corners.size(); ++i) {
-      const auto [a, b] =
-          std::ranges::minmax({corners[i], corners[(i + 1) % corners.size()]}, {}, &Vec2::y);
+    for (int i = piece.firstEdge; i < piece.firstEdge + piece.edges; ++i) {
+      const auto& [a, b] = edges_[static_cast<size_t>(i)];
       if (middle < a.y || middle >= b.y) continue;
       const float x = Lerp(a.x, b.x, (middle - a.y) / (b.y - a.y));
       left = std::min(left, x);
       right = std::max(right, x);
     }
-    const int begin = std::max(FirstPixel(left), 0),
-              count = std::min(FirstPixel(right), size_.x) - begin;
-    if (count <= 0) continue;
-    if (stamp.raster) {
-      SampleRow(scratch_.data(), count, *stamp.raster,
-                toRaster({static_cast<float>(begin) + 0.5f, middle}), toRaster.xAxis);
+    from = FirstPixel(left);
+    to = FirstPixel(right);
+  }
+  return {std::max(from, 0), std::min(to, size_.x)};
+}
+
+void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
+  my.cover.Reset();
+  for (int at = static_cast<int>(my.pieces.size()); at-- > 0 && !my.cover.All(size_.x);) {
+    const Piece& piece = pieces_[static_cast<size_t>(my.pieces[static_cast<size_t>(at)])];
+    if (y < piece.top || y >= piece.bottom) continue;
+    const auto [from, to] = StretchOf(piece, y);
+    if (from >= to) continue;
+    const size_t before = my.seen.size();
+    my.cover.Visible(from, to, [&](int a, int b) { my.seen.push_back({at, y, a, b, from}); });
+    if (my.seen.size() == before || !piece.Opaque()) continue;
+    if (piece.kind == Piece::Kind::Plain) my.cover.Hide(from, to);
+    if (piece.inside.size.x > 1 && piece.inside.size.y > 1)
+      HideSampled(piece, y, from, to, my.cover);
+    if (piece.kind != Piece::Kind::Copied) continue;
+    const int x0 = piece.corner.x;
+    for (const Raster::Run& run : piece.raster->RunsAt(y - piece.corner.y)) {
+      if (!run.opaque) continue;
+      my.cover.Hide(std::max(piece.mirrored ? x0 - run.end : x0 + run.begin, 0),
+                    std::min(piece.mirrored ? x0 - run.begin : x0 + run.end, size_.x));
     }
-    for (int i = 0; stamp.silhouette && i < count; ++i)
-      scratch_[i] = (scratch_[i] >> 24) * 0x01010101;
-    BlendRow(RowAt(y) + begin, scratch_.data(), count, tint);
+  }
+  if (background_) {
+    Pixel* const row = RowAt(y);
+    my.cover.Visible(0, size_.x, [&](int a, int b) { std::fill(row + a, row + b, *background_); });
   }
 }
+
+// A sample that is mixed from opaque pixels alone is opaque: one that reads a pixel, the one to
+// its right and the two below them, all inside the piece's opaque rectangle. Which of a row's
+// samples do is found along each axis of the raster, with a margin against rounding.
+void MemorySurface::Frame::HideSampled(const Piece& piece, int y, int from, int to,
+                                       Cover& cover) const {
+  constexpr float kMargin = 1.f / 64;
+  // Where the raster is sampled for pixel x: at `start` + x * `step`, less half a pixel.
+  const Vec2 start = piece.toRaster({0.5f, MiddleOf(y)}), step = piece.toRaster.xAxis;
+  if (!std::isfinite(start.x + start.y + step.x + step.y)) return;
+  const Rect& inside = piece.inside;
+  float least = static_cast<float>(from), most = static_cast<float>(to - 1);
+  const auto keep = [&](float at, float by, float perStep, float low, float high) {
+    low += 0.5f + kMargin;
+    high -= 0.5f + kMargin;
+    // Along a line so nearly level, the samples stay within a margin's width of the first.
+    if (!(low <= high) || (std::abs(by) < 1e-6f && !(at >= low && at <= high))) most = -1;
+    if (std::abs(by) < 1e-6f) return;
+    const float a = (low - at) * perStep, b = (high - at) * perStep;
+    least = std::max(least, std::ceil(std::min(a, b)));
+    most = std::min(most, std::floor(std::max(a, b)));
+  };
+  keep(start.x, step.x, piece.perStep.x, inside.min.x, inside.Max().x);
+  keep(start.y, step.y, piece.perStep.y, inside.min.y, inside.Max().y);
+  if (most >= least) cover.Hide(static_cast<int>(least), static_cast<int>(most) + 1);
+}
+
+void MemorySurface::Frame::DrawBand(int begin, int end) const {
+  Scratch& my = scratch;
+  my.pieces.clear();
+  for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
+    const Piece& piece = pieces_[static_cast<size_t>(i)];
+    if (piece.top < end && piece.bottom > begin) my.pieces.push_back(i);
+  }
+  my.seen.clear();
+  for (int y = begin; y < end; ++y) FindSeen(y, my);
+  // Each piece's in turn, back to front, and row by row as they were found.
+  my.firsts.assign(my.pieces.size() + 1, 0);
+  for (const Seen& seen : my.seen) ++my.firsts[static_cast<size_t>(seen.piece) + 1];
+  for (size_t i = 1; i < my.firsts.size(); ++i) my.firsts[i] += my.firsts[i - 1];
+  my.sorted.resize(my.seen.size());
+  for (const Seen& seen : my.seen)
+    my.sorted[static_cast<size_t>(my.firsts[static_cast<size_t>(seen.piece)]++)] = seen;
+  for (size_t i = 0; i < my.sorted.size(); ++i) {
+    if (i + 1 < my.sorted.size()) Prefetch(my.sorted[i + 1], my);
+    Draw(my.sorted[i], my);
+  }
+}
+
+// What a piece reads is mostly far from what it read on the row before; it is asked for a row
+// ahead, so that it comes while another is drawn.
+void MemorySurface::Frame::Prefetch(const Seen& seen, const Scratch& my) const {
+  const Piece& piece = pieces_[static_cast<size_t>(my.pieces[static_cast<size_t>(seen.piece)])];
+  if (piece.kind == Piece::Kind::Plain) return;
+  const Raster& raster = *piece.raster;
+  const std::uint32_t* first;
+  int count = seen.end - seen.begin, rows = 1;
+  if (piece.kind == Piece::Kind::Copied) {
+    const int x = piece.mirrored ? piece.corner.x - seen.end : seen.begin - piece.corner.x;
+    first = raster.Pixels(seen.y - piece.corner.y) + x;
+  } else {
+    const float middle = MiddleOf(seen.y);
+    const Vec2 start = piece.toRaster({static_cast<float>(seen.begin), middle}),
+               end = piece.toRaster({static_cast<float>(seen.end), middle});
+    const int x = Clamp(static_cast<int>(std::min(start.x, end.x)), 0, raster.size().x - 1),
+              y = Clamp(static_cast<int>(std::min(start.y, end.y)), 0, raster.size().y - 1);
+    first = raster.Pixels(y) + x;
+    count = std::min(static_cast<int>(std::abs(end.x - start.x)) + 2, raster.size().x - x);
+    rows = std::min(static_cast<int>(std::abs(end.y - start.y)) + 2, raster.size().y - y);
+  }
+  constexpr int kLine = 16;
+  for (int row = 0; row < std::min(rows, 3); ++row, first += raster.size().x) {
+    for (int at = 0; at < std::min(count, 8 * kLine); at += kLine) __builtin_prefetch(first + at);
+  }
+}
+
+void MemorySurface::Frame::Draw(const Seen& seen, Scratch& my) const {
+  const Piece& piece = pieces_[static_cast<size_t>(my.pieces[static_cast<size_t>(seen.piece)])];
+  Pixel* const to = RowAt(seen.y) + seen.begin;
+  const int count = seen.end - seen.begin;
+  switch (piece.kind) {
+    case Piece::Kind::Plain:
+      if (piece.Opaque()) {
+        std::fill_n(to, count, piece.tint);
+      } else {
+        rows_.fill(to, count, piece.tint);
+      }
+      return;
+    case Piece::Kind::Sampled: {
+      const Raster& raster = *piece.raster;
+      const Vec2 start = piece.toRaster({static_cast<float>(seen.from) + 0.5f, MiddleOf(seen.y)});
+      rows_.sample(to, count,
+                   {raster.Pixels(0), raster.size().x, raster.size().y, start.x, start.y,
+                    piece.toRaster.xAxis.x, piece.toRaster.xAxis.y, seen.begin - seen.from},
+                   piece.tint, piece.silhouette);
+      return;
+    }
+    case Piece::Kind::Copied:
+      return Copy(piece, seen, my);
+  }
+}
+
+// The raster's columns that are in sight, and its runs there. Tinted, all are blended alike.
+void MemorySurface::Frame::Copy(const Piece& piece, const Seen& seen, Scratch& my) const {
+  const int y = seen.y - piece.corner.y, x0 = piece.corner.x;
+  const int low = piece.mirrored ? x0 - seen.end : seen.begin - x0,
+            high = piece.mirrored ? x0 - seen.begin : seen.end - x0;
+  const Raster::Run whole[] = {{low, high, false}};
+  for (const Raster::Run& run :
+       piece.tint == kUntinted ? piece.raster->RunsAt(y) : std::span<const Raster::Run>(whole)) {
+    if (run.end <= low) continue;
+    if (run.begin >= high) break;
+    const int first = std::max(run.begin, low), count = std::min(run.end, high) - first;
+    const Pixel* from = piece.raster->Pixels(y) + first;
+    Pixel* const to = RowAt(seen.y) + (piece.mirrored ? x0 - first - count : x0 + first);
+    const bool copied = run.opaque && piece.tint == kUntinted;
+    if (piece.mirrored) {
+      if (copied) {
+        std::reverse_copy(from, from + count, to);
+        continue;
+      }
+      my.reversed.assign(std::make_reverse_iterator(from + count),
+                         std::make_reverse_iterator(from));
+      from = my.reversed.data();
+    }
+    if (copied) {
+      std::copy_n(from, count, to);
+    } else {
+      rows_.blend(to, from, count, piece.tint);
+    }
+  }
+}
+
+MemorySurface::MemorySurface(std::uint32_t* pixels, Vec2i size, int stride, const PixelRows& rows)
+    : size_(size), frame_(std::make_unique<Frame>(pixels, size, stride, rows)) {}
+
+MemorySurface::~MemorySurface() = default;
+
+void MemorySurface::Clear(Color color) { frame_->Clear(color); }
+void MemorySurface::Fill(const Stamp& stamp) { frame_->Add(stamp); }
+void MemorySurface::Finish() { frame_->Draw(); }
 
 }  // namespace piying::platform

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <thread>
 
 #include "engine/canvas/text_layout.h"
+#include "platform/workers.h"
 
 namespace piying::platform {
 namespace {
 
 constexpr float kLargestRaster = 8192;
-constexpr size_t kMostRasterisers = 4;
-// Maps stay loaded when the hero leaves them. Their large rasters need not: they are made again
-// behind the mask when he comes back.
-constexpr int kLargePixels = 128 * 128, kPaintingsKeptUnused = 120;
+// Maps stay loaded when the hero leaves them; their rasters need not. Those kept take at most this
+// many screens' worth of memory: room for the busiest map with all its effects, and for the next
+// one while the mask hides the switch, so that play never waits for a picture to be drawn again.
+// What has gone longest unused goes first, and never anything that the painting uses.
+constexpr double kScreensKept = 20;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, rect.At({1, 0}), rect.Max(), rect.At({0, 1})};
@@ -36,67 +36,48 @@ void FillIfSeen(Surface& surface, const Stamp& stamp) {
     surface.Fill(stamp);
 }
 
-// What is to be drawn, kept to be drawn again. Without a graphics card a frame is mostly rows of
-// pixels copied and blended; bands of rows are drawn side by side, every stamp in its turn in each.
-class Recording final : public Surface {
- public:
-  explicit Recording(Vec2i size) : size_(size) {}
-
-  Vec2i Size() const override { return size_; }
-  void Clear(Color color) override { background_ = color; }
-  void Fill(const Stamp& stamp) override {
-    stamps_.emplace_back(stamp, std::vector(stamp.polygon.begin(), stamp.polygon.end()));
-  }
-
-  void PlayInBands(const MemorySurface& surface) const {
-    const int rows = (size_.y + kBands - 1) / kBands;
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-      MemorySurface band = surface;
-      for (int i; (i = next++) < kBands;) {
-        band.KeepToRows(i * rows, (i + 1) * rows);
-        band.Clear(background_);
-        for (const auto& [stamp, polygon] : stamps_) {
-          Stamp placed = stamp;
-          placed.polygon = polygon;
-          band.Fill(placed);
-        }
-      }
-    };
-    std::jthread helper(work);
-    work();
-  }
-
- private:
-  static constexpr int kBands = 8;
-
-  Vec2i size_;
-  Color background_;
-  std::vector<std::pair<Stamp, std::vector<Vec2>>> stamps_;
-};
-
 }  // namespace
 
 void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) {
     kept_.clear();
+    keptBytes_ = 0;
     font_.DropRasters();
   }
   ++paintings_;
-  const size_t dropped = std::erase_if(kept_, [&](const auto& entry) {
-    const auto& [picture, raster, lastUsed] = entry.second;
-    return !picture || (raster.size().x * raster.size().y > kLargePixels &&
-                        paintings_ - lastUsed > kPaintingsKeptUnused);
-  });
-  // Rasters are made on other threads, whose heaps keep what is freed unless told otherwise.
-  if (dropped > 0) malloc_trim(0);
-
   RasteriseNew(list);
-  auto* memory = dynamic_cast<MemorySurface*>(&surface);
-  if (!memory) return PaintMarks(list, surface);
-  Recording recording(surface.Size());
-  PaintMarks(list, recording);
-  recording.PlayInBands(*memory);
+  PaintMarks(list, surface);
+  surface.Finish();
+  KeepWithin(KeptBytesAllowed(surface.Size()));
+}
+
+size_t Painter::KeptBytesAllowed(Vec2i surface) {
+  return static_cast<size_t>(kScreensKept * surface.x * surface.y * sizeof(std::uint32_t));
+}
+
+// Those of pictures that are gone, and then the longest unused.
+void Painter::KeepWithin(size_t bytes) {
+  std::vector<std::map<Key, Kept>::iterator> unused;
+  for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
+    if (!kept->second.picture || kept->second.lastUsed < paintings_) unused.push_back(kept);
+  }
+  std::ranges::stable_sort(unused, {}, [](const auto& kept) {
+    return kept->second.picture ? kept->second.lastUsed : -1;
+  });
+  bool dropped = false;
+  for (const auto& kept : unused) {
+    if (keptBytes_ <= bytes && kept->second.picture) break;
+    keptBytes_ -= kept->second.raster.Bytes();
+    kept_.erase(kept);
+    dropped = true;
+  }
+  // Rasters are made on other threads, whose heaps keep what is freed unless told otherwise.
+  if (dropped) malloc_trim(0);
+}
+
+void Painter::Keep(const Key& key, Raster raster) {
+  keptBytes_ += raster.Bytes();
+  kept_.emplace(key, Kept{std::get<0>(key), std::move(raster), paintings_});
 }
 
 void Painter::PaintMarks(const DrawList& list, Surface& surface) {
@@ -136,29 +117,17 @@ void Painter::RasteriseNew(const DrawList& list) {
     if (!kept_.contains(key) && std::ranges::find(wanted, key) == wanted.end())
       wanted.push_back(key);
   }
-  const size_t helpers =
-      std::min({wanted.size(), static_cast<size_t>(std::thread::hardware_concurrency()),
-                kMostRasterisers}) -
-      1;
-  if (wanted.size() < 2 || helpers == 0) return;
+  if (wanted.size() < 2) return;
   std::vector<std::optional<Raster>> made(wanted.size());
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i; (i = next++) < wanted.size();) {
-      const auto& [picture, width, height] = wanted[i];
-      try {
-        made[i].emplace(Rasterise(*picture, {width, height}));
-      } catch (const std::exception&) {
-      }
+  Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
+    const auto& [picture, width, height] = wanted[static_cast<size_t>(i)];
+    try {
+      made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
+    } catch (const std::exception&) {
     }
-  };
-  {
-    std::vector<std::jthread> others;
-    for (size_t i = 0; i < helpers; ++i) others.emplace_back(work);
-    work();
-  }
+  });
   for (size_t i = 0; i < wanted.size(); ++i) {
-    if (made[i]) kept_.emplace(wanted[i], Kept{std::get<0>(wanted[i]), std::move(*made[i]), 0});
+    if (made[i]) Keep(wanted[i], std::move(*made[i]));
   }
 }
 
@@ -167,8 +136,10 @@ const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
   const Key key = KeyOf(picture, detail);
   const Vec2i size{std::get<1>(key), std::get<2>(key)};
   auto found = kept_.find(key);
-  if (found == kept_.end())
-    found = kept_.emplace(key, Kept{&picture, Raster(Rasterise(picture, size)), 0}).first;
+  if (found == kept_.end()) {
+    Keep(key, Rasterise(picture, size));
+    found = kept_.find(key);
+  }
   found->second.lastUsed = paintings_;
   return found->second.raster;
 }

@@ -14,6 +14,11 @@ class Painter {
   void Paint(const DrawList& list, Surface& surface, float pixelsPerUnit);
   Bitmap Render(const DrawList& list, Vec2i size, float pixelsPerUnit);
 
+  // The memory that kept rasters take, and at most may take once a painting is done, unless its
+  // own take more.
+  size_t KeptBytes() const { return keptBytes_; }
+  static size_t KeptBytesAllowed(Vec2i surface);
+
  private:
   struct Kept {
     Ref<const Picture> picture;
@@ -29,9 +34,12 @@ class Painter {
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Picture& picture, Vec2 detail);
+  void Keep(const Key& key, Raster raster);
+  void KeepWithin(size_t bytes);
 
   Font font_;
   std::map<Key, Kept> kept_;
+  size_t keptBytes_ = 0;
   float pixelsPerUnit_ = 0;
   int paintings_ = 0;
 };

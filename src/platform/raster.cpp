@@ -3,23 +3,114 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace piying::platform {
+namespace {
 
-Raster::Raster(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
-  // Filtering reads the pixels to the right and below, also where it gives them no weight.
-  const size_t padded = bitmap_.pixels.size() + static_cast<size_t>(size().x) + 1;
-  bitmap_.pixels.reserve(padded);
-  bitmap_.pixels.resize(padded);
-  for (int y = 0; y < size().y; ++y) {
+// Stretches shorter than these are not worth one of their own.
+constexpr int kShortestClearGap = 16, kShortestOpaqueRun = 8;
+// More than a puppet has cells.
+constexpr size_t kMostAreas = 256;
+
+bool Opaque(std::uint32_t pixel) { return pixel >> 24 == 0xff; }
+
+// c * a / 255, rounded down, as SDL premultiplies.
+std::uint32_t Premultiply(std::uint32_t channel, std::uint32_t alpha) {
+  const std::uint32_t product = channel * alpha + 1;
+  return (product + (product >> 8)) >> 8;
+}
+
+// In place: to premultiplied 0xAARRGGBB, from straight alpha with red either high or low.
+void Premultiply(std::uint32_t* pixels, size_t count, bool redLow) {
+  for (std::uint32_t& pixel : std::span(pixels, count)) {
+    const std::uint32_t alpha = pixel >> 24, high = pixel >> 16 & 0xff, low = pixel & 0xff;
+    const std::uint32_t red = redLow ? low : high, blue = redLow ? high : low;
+    pixel = alpha << 24 | Premultiply(red, alpha) << 16 |
+            Premultiply(pixel >> 8 & 0xff, alpha) << 8 | Premultiply(blue, alpha);
+  }
+}
+
+}  // namespace
+
+Raster::Raster(Bitmap bitmap) : size_(bitmap.size), bitmap_(std::move(bitmap.pixels)) {
+  // Filtering reads the pixel to the right, also where it gives it no weight; at the right edge it
+  // takes the pixel before instead, which a raster one pixel wide does not have.
+  if (size_.x == 1) bitmap_.push_back(0);
+  pixels_ = bitmap_.data();
+  FindRuns();
+}
+
+Raster::Raster(OwnedSurface surface) : size_{surface->w, surface->h}, pixels_(nullptr) {
+  const Uint32 format = surface->format->format;
+  const bool redLow = format == SDL_PIXELFORMAT_ABGR8888;
+  if (!redLow && format != SDL_PIXELFORMAT_ARGB8888) {
+    *this = Raster(ToBitmap(*surface));
+    return;
+  }
+  // Rows that are further apart than their width are moved together, back to front.
+  auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+  const size_t row = static_cast<size_t>(size_.x) * sizeof(std::uint32_t);
+  for (int y = 1; y < size_.y && static_cast<size_t>(surface->pitch) != row; ++y)
+    std::memmove(bytes + y * row, bytes + static_cast<ptrdiff_t>(y) * surface->pitch, row);
+  Premultiply(static_cast<std::uint32_t*>(surface->pixels), static_cast<size_t>(size_.x) * size_.y,
+              redLow);
+  if (size_.x == 1) {
+    const std::uint32_t* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    *this = Raster(Bitmap{size_, std::vector(pixels, pixels + size_.y)});
+    return;
+  }
+  surface_ = std::move(surface);
+  pixels_ = static_cast<const std::uint32_t*>(surface_->pixels);
+  FindRuns();
+}
+
+void Raster::FindRuns() {
+  rows_.reserve(static_cast<size_t>(size_.y));
+  firstRuns_.reserve(static_cast<size_t>(size_.y) + 1);
+  for (int y = 0; y < size_.y; ++y) {
     const std::uint32_t* pixels = Pixels(y);
-    Row row{0, size().x};
+    Row row{0, size_.x};
     while (row.begin < row.end && pixels[row.begin] == 0) ++row.begin;
     while (row.begin < row.end && pixels[row.end - 1] == 0) --row.end;
-    row.opaque = std::all_of(pixels + row.begin, pixels + row.end,
-                             [](std::uint32_t p) { return p >> 24 == 0xff; });
     rows_.push_back(row);
+    firstRuns_.push_back(runs_.size());
+    for (int at = row.begin; at < row.end;) {
+      // A stretch that no long clear gap divides, from one drawn pixel to another.
+      int end = at + 1;
+      for (int x = end; x < row.end;) {
+        if (pixels[x] != 0) {
+          end = ++x;
+          continue;
+        }
+        const int gap = x;
+        while (x < row.end && pixels[x] == 0) ++x;
+        if (x - gap >= kShortestClearGap) break;
+      }
+      // In it, the long opaque runs, and what lies between them.
+      int mixed = at;
+      for (int x = at; x < end;) {
+        if (!Opaque(pixels[x])) {
+          ++x;
+          continue;
+        }
+        const int opaque = x;
+        while (x < end && Opaque(pixels[x])) ++x;
+        if (x - opaque < kShortestOpaqueRun) continue;
+        if (opaque > mixed) runs_.push_back({mixed, opaque, false});
+        runs_.push_back({opaque, x, true});
+        mixed = x;
+      }
+      if (end > mixed) runs_.push_back({mixed, end, false});
+      for (at = end; at < row.end && pixels[at] == 0;) ++at;
+    }
   }
+  firstRuns_.push_back(runs_.size());
+}
+
+size_t Raster::Bytes() const {
+  return static_cast<size_t>(size_.x) * size_.y * sizeof(std::uint32_t) +
+         runs_.size() * sizeof(Run) + rows_.size() * (sizeof(Row) + sizeof(size_t));
 }
 
 Rect Raster::Trimmed(const Rect& area) const {
@@ -43,6 +134,47 @@ Rect Raster::Trimmed(const Rect& area) const {
   return trimmed_.emplace_back(area, Rect{low, high - low}).second;
 }
 
+size_t Raster::Hash::operator()(const Rect& rect) const {
+  size_t hash = 0;
+  for (const float part : {rect.min.x, rect.min.y, rect.size.x, rect.size.y})
+    hash = hash * 1000003 ^ std::hash<float>()(part);
+  return hash;
+}
+
+Rect Raster::OpaqueInside(const Rect& area) const {
+  if (const auto found = insides_.find(area); found != insides_.end()) return found->second;
+  if (insides_.size() >= kMostAreas) return {};
+  // In each row, the longest opaque stretch; then the largest rectangle that they all hold.
+  const auto within = [](float at, int size) {
+    return static_cast<int>(at > 0 ? std::min(at, static_cast<float>(size)) : 0);
+  };
+  const int left = within(std::ceil(area.min.x), size().x),
+            right = within(std::floor(area.Max().x), size().x),
+            top = within(std::ceil(area.min.y), size().y),
+            bottom = within(std::floor(area.Max().y), size().y);
+  std::vector<Row> longest;
+  for (int y = top; y < bottom; ++y) {
+    Row row;
+    for (const Run& run : RunsAt(y)) {
+      const int begin = std::max(run.begin, left), end = std::min(run.end, right);
+      if (run.opaque && end - begin > row.end - row.begin) row = {begin, end};
+    }
+    longest.push_back(row);
+  }
+  Rect best;
+  for (size_t first = 0; first < longest.size(); ++first) {
+    Row held = longest[first];
+    for (size_t last = first; last < longest.size() && held.end > held.begin; ++last) {
+      held = {std::max(held.begin, longest[last].begin), std::min(held.end, longest[last].end)};
+      const Rect found{{static_cast<float>(held.begin), static_cast<float>(top + first)},
+                       {static_cast<float>(std::max(held.end - held.begin, 0)),
+                        static_cast<float>(last - first + 1)}};
+      if (found.size.x * found.size.y > best.size.x * best.size.y) best = found;
+    }
+  }
+  return insides_.emplace(area, best).first->second;
+}
+
 Bitmap ToBitmap(SDL_Surface& surface) {
   Bitmap bitmap{{surface.w, surface.h},
                 std::vector<std::uint32_t>(static_cast<size_t>(surface.w) * surface.h)};
@@ -53,14 +185,13 @@ Bitmap ToBitmap(SDL_Surface& surface) {
   return bitmap;
 }
 
-Bitmap Rasterise(const Picture& picture, Vec2i size) {
-  if (picture.bitmap()) return *picture.bitmap();
+Raster Rasterise(const Picture& picture, Vec2i size) {
+  if (picture.bitmap()) return Raster(*picture.bitmap());
   const std::string svg = picture.SvgAt(size);
   const Owned<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  const OwnedSurface surface(
-      Checked(IMG_LoadSizedSVG_RW(stream.get(), 0, 0), "cannot draw " + picture.name()));
-  return ToBitmap(*surface);
+  return Raster(OwnedSurface(
+      Checked(IMG_LoadSizedSVG_RW(stream.get(), 0, 0), "cannot draw " + picture.name())));
 }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {

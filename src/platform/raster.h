@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <unordered_map>
 
 #include "engine/drawing/picture.h"
 #include "platform/sdl.h"
@@ -10,34 +12,61 @@ namespace piying::platform {
 
 class Raster {
  public:
-  // Where a row has anything to draw, and whether all of that is opaque.
+  // Where a row has anything to draw.
   struct Row {
     int begin = 0, end = 0;
-    bool opaque = true;
+  };
+  // A stretch of a row, all opaque or not; what lies between two is clear. Short clear gaps and
+  // short opaque stretches are left in others, as they are not worth a stretch of their own.
+  struct Run {
+    int begin, end;
+    bool opaque;
   };
 
   explicit Raster(Bitmap bitmap);
+  // Takes over the pixels of a surface of 32-bit pixels with straight alpha, and premultiplies
+  // them where they lie, so that a new raster is never copied.
+  explicit Raster(OwnedSurface surface);
 
-  Vec2i size() const { return bitmap_.size; }
+  Vec2i size() const { return size_; }
   Rect Whole() const { return {{}, {static_cast<float>(size().x), static_cast<float>(size().y)}}; }
   const std::uint32_t* Pixels(int y) const {
-    return &bitmap_.pixels[static_cast<size_t>(y) * size().x];
+    return pixels_ + static_cast<std::ptrdiff_t>(y) * size().x;
   }
   const Row& RowAt(int y) const { return rows_[y]; }
+  std::span<const Run> RunsAt(int y) const {
+    return std::span(runs_).subspan(firstRuns_[y], firstRuns_[y + 1] - firstRuns_[y]);
+  }
   // `area` without its empty margins; most of a puppet's cell is empty.
   Rect Trimmed(const Rect& area) const;
+  // A rectangle of `area` that is all opaque, as large as a quick search finds; empty if there is
+  // none, or once the raster knows many areas, as those of a bar that fills change all the time.
+  Rect OpaqueInside(const Rect& area) const;
+  size_t Bytes() const;
 
   // A graphics card's copies, in colour and as a silhouette, for whoever draws with one.
   mutable Owned<SDL_Texture, SDL_DestroyTexture> textures[2];
 
  private:
-  Bitmap bitmap_;
+  void FindRuns();
+
+  Vec2i size_;
+  const std::uint32_t* pixels_;
+  // The pixels are in one of these.
+  std::vector<std::uint32_t> bitmap_;
+  OwnedSurface surface_;
   std::vector<Row> rows_;
+  std::vector<Run> runs_;
+  std::vector<size_t> firstRuns_;  // of each row, and the end
   mutable std::vector<std::pair<Rect, Rect>> trimmed_;
+  struct Hash {
+    size_t operator()(const Rect& rect) const;
+  };
+  mutable std::unordered_map<Rect, Rect, Hash> insides_;
 };
 
 Bitmap ToBitmap(SDL_Surface& surface);
-Bitmap Rasterise(const Picture& picture, Vec2i size);
+Raster Rasterise(const Picture& picture, Vec2i size);
 // Throws if the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::string& file);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/drawing/draw_list.h"
+#include "platform/pixel_rows.h"
 #include "platform/raster.h"
 
 namespace piying::platform {
@@ -27,37 +28,33 @@ class Surface {
   virtual Vec2i Size() const = 0;
   virtual void Clear(Color color) = 0;
   virtual void Fill(const Stamp& stamp) = 0;
+  // Draws whatever is still to be drawn: a surface may keep the pieces until it has them all.
+  virtual void Finish() {}
 };
 
-// Draws into memory, fast enough to play on: scenery is rasterised at the very size it is shown, so
-// most of a frame is rows that are copied or blended without filtering.
+// Draws into memory, fast enough to play on. The pieces are kept until the picture is finished, so
+// that each pixel is drawn about once: nothing is drawn where a later opaque piece covers it.
+// Scenery is rasterised at the very size it is shown, so most of a frame is rows that are copied or
+// blended without filtering. Bands of rows are drawn side by side.
 class MemorySurface final : public Surface {
  public:
   // `stride` is in pixels.
-  MemorySurface(std::uint32_t* pixels, Vec2i size, int stride)
-      : pixels_(pixels), size_(size), stride_(stride) {}
-  explicit MemorySurface(Bitmap& bitmap)
-      : MemorySurface(bitmap.pixels.data(), bitmap.size, bitmap.size.x) {}
+  MemorySurface(std::uint32_t* pixels, Vec2i size, int stride,
+                const PixelRows& rows = BestPixelRows());
+  explicit MemorySurface(Bitmap& bitmap, const PixelRows& rows = BestPixelRows())
+      : MemorySurface(bitmap.pixels.data(), bitmap.size, bitmap.size.x, rows) {}
+  ~MemorySurface() override;
 
   Vec2i Size() const override { return size_; }
   void Clear(Color color) override;
   void Fill(const Stamp& stamp) override;
-  // From now on only these rows are drawn on, so that copies of the surface can draw the parts of
-  // one picture side by side.
-  void KeepToRows(int begin, int end) { rows_ = {std::max(begin, 0), std::min(end, size_.y)}; }
+  void Finish() override;
 
  private:
-  std::uint32_t* RowAt(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
-  void Copy(const Stamp& stamp);
-  void Map(const Stamp& stamp);
+  class Frame;
 
-  std::uint32_t* pixels_;
   Vec2i size_;
-  int stride_;
-  std::pair<int, int> rows_{0, size_.y};
-  // A row, with room to end on a multiple of four.
-  std::vector<std::uint32_t> scratch_ =
-      std::vector<std::uint32_t>(static_cast<size_t>(size_.x) + 3);
+  std::unique_ptr<Frame> frame_;
 };
 
 // Draws into a renderer's viewport. The renderer must outlive the rasters it has drawn.
