@@ -27,6 +27,7 @@ void UI_InGame_对话::Describe(Fields& f) {
   f("_Text_说话的人Name", _Text_说话的人Name, kRequired);
   f("_Text_对话文本", _Text_对话文本, kRequired);
   f("prompt", prompt_, kRequired);
+  f("makeWay", makeWay_);
   f("_打字间隔", _打字间隔);
 }
 
@@ -49,6 +50,7 @@ Routine UI_InGame_对话::Cor_对话(DataInfo_一条对话 对话_一条对话, 
   _Text_说话的人Name->text = _Text_对话文本->text = "";
   _CG()->blocksPointer = true;
   FadeTo(_CG(), 1, kFade).Unscaled();
+  for (const Ref<CanvasGroup>& controls : makeWay_) FadeTo(controls, 0, kFade).Unscaled();
 
   for (const DataInfo_对话内容_Item& line : 对话_一条对话._对话内容) {
     co_await NextFrame();
@@ -88,6 +90,7 @@ void UI_InGame_对话::Dismiss() {
   prompt_->SetActive(false);
   _CG()->blocksPointer = false;
   FadeTo(_CG(), 0, kFade).Unscaled();
+  for (const Ref<CanvasGroup>& controls : makeWay_) FadeTo(controls, 1, kFade).Unscaled();
 }
 
 }  // namespace piying

@@ -1,6 +1,8 @@
 // The box that types a dialogue out, line by line, over the stopped game.
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/canvas.h"
 #include "ui/ui_base.h"
 
@@ -25,6 +27,8 @@ class UI_InGame_对话 final : public UIBase {
   Ref<Text> _Text_说话的人Name, _Text_对话文本;
   // Shown while the box waits for the player.
   Ref<Object> prompt_;
+  // The controls at the screen's foot, which fade while the box covers them.
+  std::vector<Ref<CanvasGroup>> makeWay_;
   float _打字间隔 = 0.2f;
   RoutineHandle _Cor_对话;
 };

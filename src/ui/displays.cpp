@@ -28,6 +28,10 @@ void UI_帧率::OnFrame() {
   _Timer = _更新间隔;
 }
 
+void UI_遮罩::ShowFallen(bool fallen) {
+  if (fallen_) fallen_->SetActive(fallen);
+}
+
 void UI_版本号::OnStart() {
   object().GetInChildren<Text>()->text =
       Lunch::_修改_L ? "" : Format("v{}", Application::Version());

@@ -7,8 +7,16 @@ namespace piying {
 
 class Animator;
 
-// Covers the screen while maps change.
-class UI_遮罩 final : public UIBase {};
+// Covers the screen while maps change. After a fall it says so, that the road back to the shrine
+// does not pass for an ordinary change of map.
+class UI_遮罩 final : public UIBase {
+ public:
+  void Describe(Fields& f) override { f("fallen", fallen_); }
+  void ShowFallen(bool fallen);
+
+ private:
+  Ref<Object> fallen_;
+};
 
 // The frames really drawn per second, also while the game is paused.
 class UI_帧率 final : public Component {

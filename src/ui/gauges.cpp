@@ -1,7 +1,11 @@
 #include "ui/gauges.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 
 namespace piying {
 namespace {
@@ -16,9 +20,18 @@ void Follow(Image& follower, const Image& leader) {
 
 }  // namespace
 
-void ItemUI_能量条::Describe(Fields& f) { f("_Img_实", _Img_实, kRequired); }
+void ItemUI_能量条::Describe(Fields& f) {
+  f("_Img_实", _Img_实, kRequired);
+  f("count", count);
+  f("emptyMark", emptyMark);
+}
 
-void ItemUI_能量条::F_SetVal(float currVal, float maxVal) { _Img_实->SetFill(currVal / maxVal); }
+void ItemUI_能量条::F_SetVal(float currVal, float maxVal) {
+  _Img_实->SetFill(currVal / maxVal);
+  // The stamina may end a hair below zero, and the gourd's count is whole.
+  if (count) count->text = Format("{}", std::max(0, static_cast<int>(std::lround(currVal))));
+  if (emptyMark) emptyMark->SetActive(currVal <= 0);
+}
 
 void ItemUI_生命值::Describe(Fields& f) {
   ItemUI_能量条::Describe(f);

@@ -11,6 +11,9 @@ class ItemUI_能量条 : public Component {
   virtual void F_SetVal(float currVal, float maxVal);
 
   Ref<Image> _Img_实;
+  // Optional: what is left, as a number (the gourd's drinks), and a mark shown while nothing is.
+  Ref<Text> count;
+  Ref<Object> emptyMark;
 };
 
 // The ghost behind the fill shows for a moment how much a blow took.

@@ -8,6 +8,7 @@
 #include "game/map_manager.h"
 #include "game/notices.h"
 #include "player/player_controller.h"
+#include "player/player_data.h"
 #include "ui/displays.h"
 #include "ui/hud.h"
 #include "ui/in_game.h"
@@ -93,6 +94,8 @@ void UIState_切换地图::OnEnter() {
   FreezeWorld();
   Log::Error("UIState_切换地图<<OnEnter");
 
+  const Ref<PlayerController> hero = GameManager::Instance()->ExistingHero();
+  _Data->_UI_遮罩()->ShowFallen(hero && hero->_Data()->_Is死亡);
   const Ref<CanvasGroup> mask = _Data->_UI_遮罩()->_CG();
   const auto onCovered = [this] {
     Log::Error("ChangeState(Enum_UIState.游戏主界面, true)");

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "support/screen_fixture.h"
+#include "ui/hud.h"
 
 namespace piying {
 namespace {
@@ -56,6 +57,22 @@ TEST_F(DialogueBox, TypesWholeCharactersAndGoesOnOnlyAtAFreshPressAfterTheHold) 
   Release("keyboard/j");
   Click(On<UI_InGame_对话>("Box"));
   ExpectEndedNormally();
+}
+
+TEST_F(DialogueBox, TheControlsAtTheFootOfTheScreenMakeWayForTheBox) {
+  Say({{1, "一"}});
+  const auto controls = [] {
+    return std::vector{Opacity(On<UI_InGame_Main>("Controls")),
+                       Opacity(On<UI_InGame_Main>("Spells"))};
+  };
+  RunFor(0.5f);
+  EXPECT_THAT(controls(), testing::Each(0));
+  EXPECT_EQ(Opacity(On<UI_InGame_Main>("Hero")), 1) << "the gauges stay";
+
+  RunFor(2.5f);
+  Tap("keyboard/space");
+  ExpectEndedNormally();
+  EXPECT_THAT(controls(), testing::Each(1));
 }
 
 TEST_F(DialogueBox, OnATouchDeviceARestingFingerGoesOn) {

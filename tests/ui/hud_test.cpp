@@ -60,6 +60,21 @@ TEST_F(Hud, EveryGaugeFollowsItsOwnEvent) {
   EXPECT_TRUE(beans[0]->color.a == 1 && beans[1]->color.a == 1 && beans[2]->color.a == 0);
 }
 
+TEST_F(Hud, TheGourdCountsItsDrinksAndSpentStaminaGlows) {
+  StartOnEmptyStage();
+  const auto& h = hud();
+  EventArgs_Player_酒_Change::Trigger(3, 1, 4);
+  EXPECT_EQ(h._能量条_酒->count->text, "3");
+  EventArgs_Player_酒_Change::Trigger(0, 1, 4);
+  EXPECT_EQ(h._能量条_酒->count->text, "0");
+
+  const Ref<Object>& spent = h._能量条_气力->emptyMark;
+  for (const auto& [stamina, glows] : {std::pair{-0.01f, true}, {0.f, true}, {0.5f, false}}) {
+    EventArgs_Player_气力_Change::Trigger(stamina, 1, 100);
+    EXPECT_EQ(spent->Active(), glows) << stamina;
+  }
+}
+
 TEST_F(Hud, TheGhostOfHealthTrailsAWoundAndLeadsAHealing) {
   StartOnEmptyStage();
   const auto health = hud()._能量条_生命.As<ItemUI_Player_生命值>();

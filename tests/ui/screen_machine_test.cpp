@@ -75,6 +75,22 @@ TEST_F(ScreenMachine, ATeleportKeepsWoundsAndARespawnHealsThem) {
   EXPECT_EQ(stats->_Curr生命(), stats->_Max生命());
 }
 
+TEST_F(ScreenMachine, OnlyTheRoadBackFromAFallIsToldOnTheMask) {
+  StartGame();
+  const auto fallen = [] { return ui()->_Data()->_UI_遮罩()->object().Find("Fallen")->Active(); };
+  GoToMap(102);
+  EXPECT_FALSE(fallen());
+
+  hero()->F_杀死玩家();
+  WaitUntil("the road back", [] { return screen() == 切换地图; });
+  EXPECT_TRUE(fallen());
+  WaitForPlay();
+  EXPECT_EQ(map()->_MapID(), 101);
+
+  GoToMap(102);
+  EXPECT_FALSE(fallen());
+}
+
 TEST_F(ScreenMachine, ABrokenRoadIsReportedAndStillLeadsSomewhere) {
   StartGame();
   auto table = std::make_shared<SOData_Map>(*data()->_SOData_Map);
