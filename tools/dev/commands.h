@@ -41,6 +41,7 @@ struct SheetOptions {
   int frames = 8;
   Rect area{{-3.5f, -1.5f}, {8.5f, 7}};  // in world units around the feet
   int cellWidth = 240;
+  bool plain = false;  // the figure alone on paper: no shapes, no caption
 };
 void MakeSheet(const SheetOptions& options);
 

@@ -136,6 +136,7 @@ void AddSheet(CLI::App& app, Request& request) {
       ->expected(4);
   sheetCommand->add_option("--cell", sheet.cellWidth, "The width of each, in pixels")
       ->check(CLI::Range(32, 2048));
+  sheetCommand->add_flag("--plain", sheet.plain, "Draw the figure alone, for a line-up of figures");
   sheetCommand->add_option("--out", sheet.out, "The PNG to write")->required();
   sheetCommand->callback([&] {
     if (!area.empty()) sheet.area = {{area[0], area[1]}, {area[2], area[3]}};

@@ -1,4 +1,5 @@
-// Contact sheets: a row for each clip, with triggers drawn in red and solid shapes in blue.
+// Contact sheets: a row for each clip, with triggers drawn in red and solid shapes in blue, or the
+// figure alone on paper for lining characters up at one scale.
 #include <algorithm>
 
 #include "dev/commands.h"
@@ -80,12 +81,14 @@ void MakeSheet(const SheetOptions& options) {
       list.AddLine(view.toCanvas({options.area.min.x, 0}), view.toCanvas({options.area.Max().x, 0}),
                    1, kInk.Faded(0.25f));
       DrawWorld(*subject, view, list);
-      DrawShapes(*subject, view, list);
-      list.AddLine({}, cell.At({1, 0}), 2, kInk.Faded(0.5f));
-      list.AddLine({}, cell.At({0, 1}), 2, kInk.Faded(0.5f));
-      const TextStyle caption{.size = 15, .align = Align::Start, .verticalAlign = Align::Start};
-      list.marks.emplace_back(
-          Label{Format("{} {:.2f}", names[row], time), caption, cell.Grown(-4), {}, kInk});
+      if (!options.plain) {
+        DrawShapes(*subject, view, list);
+        list.AddLine({}, cell.At({1, 0}), 2, kInk.Faded(0.5f));
+        list.AddLine({}, cell.At({0, 1}), 2, kInk.Faded(0.5f));
+        const TextStyle caption{.size = 15, .align = Align::Start, .verticalAlign = Align::Start};
+        list.marks.emplace_back(
+            Label{Format("{} {:.2f}", names[row], time), caption, cell.Grown(-4), {}, kInk});
+      }
 
       platform::MemorySurface surface(corner, cellSize, sheet.size.x);
       painter.Paint(list, surface, 1);
