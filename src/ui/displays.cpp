@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/services/application.h"
+#include "framework/events.h"
 #include "game/input_manager.h"
 #include "game/launcher.h"
 
@@ -35,6 +36,17 @@ void UI_遮罩::ShowFallen(bool fallen) {
 void UI_版本号::OnStart() {
   object().GetInChildren<Text>()->text =
       Lunch::_修改_L ? "" : Format("v{}", Application::Version());
+  EventArgs_回到主页::Subscribe(this, [this](const EventArgs_回到主页&) { Sit(true); });
+  EventArgs_开始游戏::Subscribe(this, [this](const EventArgs_开始游戏&) { Sit(false); });
+}
+
+// On the title the apron's buttons fill the lower edge, and the selection's brackets would cover
+// the label there, so it goes up into the corner of the eaves; in play the lower corner is free.
+void UI_版本号::Sit(bool onTheTitle) {
+  Frame frame = *object().frame();
+  const float corner = onTheTitle ? 1 : 0;
+  frame.anchorMin.y = frame.anchorMax.y = frame.pivot.y = corner;
+  object().SetFrame(frame);
 }
 
 void UI_Test_测试手柄PC布局切换::Describe(Fields& f) {

@@ -37,6 +37,10 @@ class UI_帧率 final : public Component {
 };
 
 class UI_版本号 final : public UIBase {
+ public:
+  void Sit(bool onTheTitle);
+
+ private:
   void OnCreate() override { object().KeepAcrossScenes(); }
   void OnStart() override;
 };

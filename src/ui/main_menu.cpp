@@ -34,6 +34,10 @@ constexpr const char* kVideoLink = "video";
 // A control that the settings give no link to: its lacquer dull and its writing faint.
 constexpr Color kDullLacquer{0.55f, 0.47f, 0.43f};
 constexpr float kFaintWriting = 0.45f;
+// An author without a link is credited in the apron's brass, as writing rather than a button.
+constexpr Color kCreditBrass{0.886f, 0.659f, 0.22f};
+// The thanks swells as it appears, so that the player sees what the applause earned.
+constexpr float kThanksSwell = 1.3f;
 
 void Click() { AudioManager::Instance()->F_Play_UISFX_点击(); }
 
@@ -94,7 +98,11 @@ void UI_MainMenu::OnStart() {
   const Ref<MyInputManager> input = MyInputManager::Instance();
   input->_Key_Down_ESC.Add(this, &UI_MainMenu::Back);
   input->_Key_Down_翻滚.Add(this, &UI_MainMenu::Back);
-  if (!HasApplauded()) _CG_三连成功文本提示->alpha = 0;
+  if (HasApplauded()) {
+    ShowApplauded();
+  } else {
+    _CG_三连成功文本提示->alpha = 0;
+  }
   // Dulled rather than hidden: the row of three fills as one when the player applauds.
   if (!Application::HasLink(kVideoLink)) ShowWithoutLink(*_Btn_收藏);
   if (Lunch::_修改_L) {
@@ -132,10 +140,7 @@ void UI_MainMenu::WireButtons() {
     UIManager::Instance()->F_再入轮回();
     Click();
   });
-  _Btn_新的轮回->onClick.Add(this, [] {
-    UIManager::Instance()->F_新的轮回();
-    Click();
-  });
+  _Btn_新的轮回->onClick.Add(this, &UI_MainMenu::AskForANewGame);
   _Btn_载入游戏->onClick.Add(this, &UI_MainMenu::ToggleJourneys);
   _Btn_调息休整->onClick.Add(this, &UI_MainMenu::ToggleSettings);
   _Btn_点赞->onClick.Add(this, &UI_MainMenu::F_三连);
@@ -191,6 +196,21 @@ void UI_MainMenu::Continue() {
 
 void UI_MainMenu::Quit() { Application::Quit(); }
 
+// A new game wipes the save, so a player who has one is asked first.
+void UI_MainMenu::AskForANewGame() {
+  if (!Preferences::Has(MyDataManager::_PlayerData_Key)) return NewGame();
+  Click();
+  UIManager::Instance()->Notice().Ask(
+      "抹去存档，从头唱起？",
+      "新的轮回会抹去现有存档：等级、修行、法术与精魄，\n一路打下的妖王和开过的宝箱，都不再留存。",
+      "取消", "抹去重来", {this, &UI_MainMenu::NewGame});
+}
+
+void UI_MainMenu::NewGame() {
+  UIManager::Instance()->F_新的轮回();
+  Click();
+}
+
 void UI_MainMenu::ClosePage() { _Ani_Btn->Play("默认", 0); }
 
 void UI_MainMenu::F_刷新UI() {
@@ -216,7 +236,21 @@ void UI_MainMenu::F_三连() {
     const Ref<Image> gold = button->object().Children().at(0)->Get<Image>();
     Sequence().Append(FillTo(gold, 1, 1).Eased(Ease::Linear)).Append(FadeTo(gold, 0, 0.5f));
   }
-  Sequence().Hold(1).Append(FadeTo(_CG_三连成功文本提示, 1, 0.5f));
+  Object& thanks = _CG_三连成功文本提示->object();
+  thanks.SetLocalScale({kThanksSwell, kThanksSwell});
+  Sequence()
+      .Hold(1)
+      .Append(FadeTo(_CG_三连成功文本提示, 1, 0.5f))
+      .Join(ScaleTo(&thanks, {1, 1}, 0.5f))
+      .Then({this, &UI_MainMenu::ShowApplauded});
+}
+
+// Applauding again earns nothing more, and the two buttons say that it was done.
+void UI_MainMenu::ShowApplauded() {
+  for (const auto& [button, done] : {std::pair(_Btn_点赞, "已喝彩"), {_Btn_投币, "已打赏"}}) {
+    button->object().Find("Label")->Get<Text>()->text = done;
+    button->object().Get<Image>()->color = kDullLacquer;
+  }
 }
 
 void UI_MainMenu_作者::Describe(Fields& f) {
@@ -251,6 +285,9 @@ void UI_MainMenu_作者::WireAuthor(const std::string& name, const Ref<Button>& 
   if (!Application::HasLink(name)) {
     button->interactable = false;
     button->object().Get<Image>()->SetEnabled(false);
+    const Ref<Text> label = button->object().Find("Label")->Get<Text>();
+    label->color = kCreditBrass;
+    label->style.bold = false;
     return;
   }
   button->onClick.Add(this, [this, name, link] {

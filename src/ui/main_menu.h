@@ -18,6 +18,7 @@ class UI_MainMenu final : public UIBase {
   void F_TTT();
   // The player's applause, which earns a lasting fifth more health.
   void F_三连();
+  void ShowApplauded();
 
   Ref<Animator> _Ani, _Ani_Btn;
   Ref<Object> _GO_Zentiq;
@@ -31,6 +32,8 @@ class UI_MainMenu final : public UIBase {
   void ToggleSettings();
   void Back();
   void Continue();
+  void AskForANewGame();
+  void NewGame();
   void ClosePage();
   void Quit();
 

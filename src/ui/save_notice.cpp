@@ -27,6 +27,9 @@ void SaveNotice::Describe(Fields& f) {
   f("_Text_Line", _Text_Line, kRequired);
   f("_Text_Hint", _Text_Hint, kRequired);
   f("_Text_Ask", _Text_Ask, kRequired);
+  f("_Text_AskHeading", _Text_AskHeading, kRequired);
+  f("_Text_Stay", _Text_Stay, kRequired);
+  f("_Text_Leave", _Text_Leave, kRequired);
   f("_Btn_Note", _Btn_Note, kRequired);
   f("_Btn_Stay", _Btn_Stay, kRequired);
   f("_Btn_Leave", _Btn_Leave, kRequired);
@@ -140,15 +143,25 @@ void SaveNotice::Hint() {
 bool SaveNotice::AskBeforeLeaving(Handler<> leave) {
   if (Preferences::LastWrite() == StoreTrouble::None) return false;
   if (Asking()) return true;
+  Ask("进度还没有存下",
+      Format("{}\n现在离开，这些进度就没有了。", Notices::OfFailedSave(Preferences::LastWrite())),
+      "留下", "仍然离开", std::move(leave));
+  return true;
+}
+
+void SaveNotice::Ask(const std::string& heading, const std::string& line, const std::string& stay,
+                     const std::string& go, Handler<> leave) {
+  if (Asking()) return;
   leave_ = std::move(leave);
-  _Text_Ask->text =
-      Format("{}\n现在离开，这些进度就没有了。", Notices::OfFailedSave(Preferences::LastWrite()));
+  _Text_AskHeading->text = heading;
+  _Text_Ask->text = line;
+  _Text_Stay->text = stay;
+  _Text_Leave->text = go;
   selectedBefore_ = Interface::Selected();
   _CG_Ask->object().SetActive(true);
   _CG_Ask->alpha = 0;
   FadeTo(_CG_Ask, 1, kFade).Unscaled();
   Interface::Select(&_Btn_Stay->object());
-  return true;
 }
 
 void SaveNotice::Answer(bool leave) {

@@ -1,7 +1,8 @@
 // The line that tells the player when their progress is at risk: a save set aside or mended, a
 // save that failed, a shrine whose map would not load. It never stops play: it waits at the top
 // of the screen until it is dismissed, by a touch, Backspace or the pad's select, or until it has
-// been read in play for a while. And the question before leaving while the last save failed.
+// been read in play for a while. And the questions asked before progress is thrown away: leaving
+// while the last save failed, or wiping the save for a new game.
 #pragma once
 
 #include <deque>
@@ -27,6 +28,10 @@ class SaveNotice final : public UIBase {
   // While the last save failed, asks the player first and returns true; `leave` runs if they
   // still want to go. Otherwise returns false, and the caller goes on at once.
   bool AskBeforeLeaving(Handler<> leave);
+  // Asks whether to go on with something that cannot be undone; `go` runs only if the player
+  // says so. Staying is chosen first, and Esc or the pad's east stays too.
+  void Ask(const std::string& heading, const std::string& line, const std::string& stay,
+           const std::string& go, Handler<> leave);
   bool Asking() const { return static_cast<bool>(leave_); }
 
  private:
@@ -40,7 +45,7 @@ class SaveNotice final : public UIBase {
   void Quit();
 
   Ref<CanvasGroup> _CG_Note, _CG_Ask;
-  Ref<Text> _Text_Line, _Text_Hint, _Text_Ask;
+  Ref<Text> _Text_Line, _Text_Hint, _Text_Ask, _Text_AskHeading, _Text_Stay, _Text_Leave;
   Ref<Button> _Btn_Note, _Btn_Stay, _Btn_Leave;
 
   std::deque<std::string> waiting_;

@@ -4,6 +4,7 @@
 #include "game/audio_manager.h"
 #include "game/launcher.h"
 #include "support/screen_fixture.h"
+#include "ui/save_notice.h"
 
 namespace piying {
 namespace {
@@ -57,6 +58,37 @@ TEST_F(MainMenu, ContinuingKeepsTheSaveAndANewGameDoesNot) {
   }
 }
 
+// The save is wiped only once the player says so; every other answer gives the selection back to
+// the button, with the save as it was.
+TEST_F(MainMenu, ANewGameOverASaveAsksFirst) {
+  for (const std::string answer : {"keyboard/escape", "gamepad/east", "Stay", "Leave"}) {
+    SCOPED_TRACE(answer);
+    Restart();
+    SaveNotice& notice = UIManager::Instance()->Notice();
+    record()._Player等级 = 7;
+    data()->F_保存数据();
+    Choose("Buttons/Load");
+    Choose("Journeys/NewGame");
+    ASSERT_TRUE(notice.Asking());
+    EXPECT_EQ(Interface::Selected().Get(), notice.object().Find("Ask/Sheet/Stay").Get());
+    EXPECT_EQ(Showing(), Enum_UIState::默认主页);
+    if (answer.find('/') != std::string::npos) {
+      Tap(answer);
+    } else {
+      Click(*notice.object().Find("Ask/Sheet/" + answer));
+    }
+    RunFor(0.5f);
+    const bool wiped = answer == "Leave";
+    EXPECT_FALSE(notice.Asking());
+    EXPECT_EQ(StoredRecord()._Player等级 == 7, !wiped);
+    EXPECT_EQ(Showing() == Enum_UIState::默认主页, !wiped);
+    if (!wiped) {
+      EXPECT_EQ(Interface::Selected().Get(), &Part("Journeys/NewGame"));
+      EXPECT_TRUE(Part("Journeys").Active()) << "Esc answers the question, not the page too";
+    }
+  }
+}
+
 TEST_F(MainMenu, ThePageThatOpensTakesTheSelectionSoThatEnterGoesOn) {
   record()._Player等级 = 7;
   Keys({"down", "enter"});
@@ -85,7 +117,9 @@ TEST_F(MainMenu, SettingsWorkByKeysActAtOnceAndAreKeptByTheirButton) {
   Keys({"down", "down", "enter", "left", "down", "left", "left", "down", "enter"});
   EXPECT_FLOAT_EQ(AudioManager::Instance()->_AudioS_BGM->Volume(), 0.9f);
   EXPECT_EQ(Preferences::GetFloat("_Slider_音乐"), 1);
-  Keys({"right", "enter"});
+  Keys({"down"});
+  EXPECT_EQ(Interface::Selected().Get(), &Part("Options")) << "down from the last setting";
+  Keys({"enter"});
   EXPECT_FALSE(Part("Settings").Active());
 
   Restart();
@@ -102,9 +136,11 @@ TEST_F(MainMenu, ApplauseIsRewardedOnceAndRemembered) {
   RunFor(0.6f);
   EXPECT_EQ(TimesHeard("三连"), 1);
   EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
+  EXPECT_EQ(Writing(Part("Apron/Coin/Label")), "已打赏") << "a second press earns nothing more";
   Restart();
   EXPECT_EQ(data()->_已三连(), 1.2f);
   EXPECT_EQ(Opacity(Part("Apron/Thanks")), 1);
+  EXPECT_EQ(Writing(Part("Apron/Cheer/Label")), "已喝彩");
 }
 
 // The settings leave the links empty, and then what would open them is not offered: 收藏 stays in

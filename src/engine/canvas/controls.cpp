@@ -14,6 +14,7 @@ constexpr float kStickDeadZone = 0.1f;
 void Selectable::Describe(Fields& f) {
   f("interactable", interactable);
   f("navigable", navigable);
+  f("downTo", downTo);
 }
 
 bool Selectable::Usable() const {

@@ -51,6 +51,9 @@ class Selectable : public Component, public PointerListener {
   bool interactable = true;
   // False for buttons of the HUD, which must never keep the selection.
   bool navigable = true;
+  // Where Down leads when that is not the nearest control below, as from the last control of a
+  // page to the button that closes it beside the page.
+  Ref<Object> downTo;
 
  protected:
   Selectable() : Component(WakesFirst{}) {}

@@ -132,6 +132,11 @@ std::pair<float, float> Across(const Object& object, Vec2 direction) {
 void Navigate(Vec2 direction) {
   const auto current = SelectedControl();
   if (current && current->OnMove(direction)) return;
+  if (current && direction.y < 0 && current->downTo) {
+    const auto next = current->downTo->Get<Selectable>();
+    if (next && next->Usable() && GroupState::Of(*current->downTo).alpha > 0)
+      return Interface::Select(current->downTo);
+  }
   const auto center = [](const Object& object) {
     return object.ToWorld()(object.Bounds().Center());
   };
