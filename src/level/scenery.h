@@ -25,6 +25,19 @@ class C_前景层 final : public Component {
   int Count = 0;
 };
 
+// One picture that does the same, less strongly, and for the hero's doubles too.
+class C_场景_玩家在下面就半透明 final : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  Ref<Sprite> _SR;
+
+ private:
+  void OnEnable() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+};
+
 // A big figure that steps back behind the hero wherever it would hide him: close enough either way
 // for their figures to cover one another (about their two half-widths side by side), and in front
 // of him by less than its height. Elsewhere it stands where its feet say.
@@ -38,19 +51,6 @@ class DrawnBehindHero final : public Component {
 
  private:
   void AfterFrame() override;
-};
-
-// One picture that does the same, less strongly, and for the hero's doubles too.
-class C_场景_玩家在下面就半透明 final : public Component {
- public:
-  void Describe(Fields& f) override;
-
-  Ref<Sprite> _SR;
-
- private:
-  void OnEnable() override;
-  void OnTriggerEnter(Collider& other) override;
-  void OnTriggerExit(Collider& other) override;
 };
 
 // Bobs up and down for ever.
