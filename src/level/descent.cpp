@@ -46,6 +46,13 @@ constexpr float kUpperZoneStagger = 10, kUpperZoneKnockBack = 10;
 constexpr float kFallThroughSeconds = 0.2f;
 constexpr float kBounceHeight = 2;
 
+// A floor bears weight from above only, and what comes up through it from below has not landed on
+// it: a web throws, and a crust starts to give way, only under feet that come down on them.
+bool CameDownOn(const Collision& collision) {
+  constexpr float kFromAbove = 0.5f;
+  return -collision.normal.y > kFromAbove;
+}
+
 float ViewHalfHeight() { return Lunch::_镜头默认大小; }
 float CameraOffsetY() { return Lunch::_镜头偏移->y; }
 
@@ -86,7 +93,7 @@ void C_平台_弹跳平台::Describe(Fields& f) {
 }
 
 void C_平台_弹跳平台::OnCollisionEnter(const Collision& collision) {
-  if (collision.other.object().tag != kPlayerTag) return;
+  if (collision.other.object().tag != kPlayerTag || !CameDownOn(collision)) return;
   const auto hero = collision.other.object().Get<PlayerController>();
   if (!hero) return;
   hero->F_外部施加跳跃高度(kBounceHeight);
@@ -125,7 +132,7 @@ void C_平台_碎裂平台::Expose(Operations& operations) {
 }
 
 void C_平台_碎裂平台::OnCollisionEnter(const Collision& collision) {
-  if (_已经碎裂 || collision.other.object().tag != kPlayerTag) return;
+  if (_已经碎裂 || collision.other.object().tag != kPlayerTag || !CameDownOn(collision)) return;
   _已经碎裂 = true;
   Delay::Call(_触发后几秒碎裂, {this, &C_平台_碎裂平台::F_隐藏平台});
 }

@@ -11,9 +11,6 @@ namespace piying::Follower {
 namespace {
 
 constexpr float kSteeringRate = 20;
-// Near enough, either way, for a follower's figure and the hero's to cover one another: about
-// their two widths side by side, and a follower's height in front of his feet.
-constexpr float kCoversAcross = 3.5f, kCoversInFront = 3.5f;
 // Just behind him, and before anything further back.
 constexpr float kJustBehind = 0.01f;
 
@@ -39,10 +36,9 @@ void Turn(Object& figure, bool& facesRight, float x) {
   Face(figure, facesRight);
 }
 
-float DepthBehindHero(Vec2 follower, Vec2 hero) {
+float DepthBehindHero(Vec2 follower, Vec2 hero, float across, float height) {
   const float inFront = hero.y - follower.y;
-  const bool covers =
-      std::abs(hero.x - follower.x) < kCoversAcross && inFront >= 0 && inFront < kCoversInFront;
+  const bool covers = std::abs(hero.x - follower.x) < across && inFront >= 0 && inFront < height;
   return covers ? inFront + kJustBehind : 0;
 }
 

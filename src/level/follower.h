@@ -30,8 +30,10 @@ bool Steer(EnemyMono组件& parts, Vec2 heading, float speed);
 void Turn(Object& figure, bool& facesRight, float x);
 
 // The depth to give a follower's model, standing at `follower`, so that it is drawn behind the hero
-// wherever its figure would cover his; elsewhere 0, and it stands where its feet say.
-float DepthBehindHero(Vec2 follower, Vec2 hero);
+// wherever its figure would cover his; elsewhere 0, and it stands where its feet say. A figure
+// covers his within `across` either side, and in front of him by less than `height`; a follower's
+// is about their two widths side by side, and his own height.
+float DepthBehindHero(Vec2 follower, Vec2 hero, float across = 3.5f, float height = 3.5f);
 
 // Fades out, and back in at the hero's feet. `phantom` is set until the follower has arrived, and
 // must last as long as `parts`.

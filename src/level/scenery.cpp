@@ -3,7 +3,10 @@
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/drawing/sprite.h"
+#include "game/game_manager.h"
 #include "game/layers.h"
+#include "level/follower.h"
+#include "player/player_controller.h"
 
 namespace piying {
 namespace {
@@ -31,6 +34,19 @@ void C_前景层::OnTriggerExit(Collider& other) {
 
 void C_前景层::Fade(float alpha) {
   for (const auto& sprite : _List_SR_图层) FadeTo(sprite, alpha, 0.2f);
+}
+
+void DrawnBehindHero::Describe(Fields& f) {
+  f("model", model, kRequired);
+  f("across", across);
+  f("height", height);
+}
+
+void DrawnBehindHero::AfterFrame() {
+  const auto hero = GameManager::Instance()->ExistingHero();
+  model->z = hero ? Follower::DepthBehindHero(object().Position(), hero->object().Position(),
+                                              across, height)
+                  : 0;
 }
 
 void C_场景_玩家在下面就半透明::Describe(Fields& f) { f("_SR", _SR, kRequired); }

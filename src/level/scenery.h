@@ -38,6 +38,21 @@ class C_场景_玩家在下面就半透明 final : public Component {
   void OnTriggerExit(Collider& other) override;
 };
 
+// A big figure that steps back behind the hero wherever it would hide him: close enough either way
+// for their figures to cover one another (about their two half-widths side by side), and in front
+// of him by less than its height. Elsewhere it stands where its feet say.
+class DrawnBehindHero final : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+  Ref<Object> model;
+  float across = 3.5f;
+  float height = 3.5f;
+
+ private:
+  void AfterFrame() override;
+};
+
 // Bobs up and down for ever.
 class C_上下浮动 final : public Component {
   void OnStart() override;

@@ -47,7 +47,8 @@ void RegisterLevelTypes() {
   Registry::Add<C_亢金_雷枪, C_地刺生成器, C_大呱呱4_毒液, C_蛇司药毒瓶, C_黄风带圣_召唤蝜蝂,
                 C_大呱呱3_随机冰锥, C_黄眉金身反击>();
   Registry::Add<C_特效, C_特效_火花, C_特效_残影残留, C_Ani_事件>();
-  Registry::Add<C_前景层, C_场景_玩家在下面就半透明, C_上下浮动, C_水面_生成_角色移动波纹>();
+  Registry::Add<C_前景层, C_场景_玩家在下面就半透明, DrawnBehindHero, C_上下浮动,
+                C_水面_生成_角色移动波纹>();
   Registry::Add<C_烟花, C_烟花_控制器>();
   Registry::Add<NPCAI_猪八戒, C_Test_血包, EnemyAI_猴子猴孙, EnemyAI_猴子猴孙_聚形散气>();
   Registry::Add<C_金铙, C_解锁四妹, C_策反Test, C_出租云>();

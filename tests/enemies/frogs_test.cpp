@@ -65,6 +65,45 @@ TEST_F(Frogs, TheBrawlerPicksItsMoveByDistanceAndLine) {
   EXPECT_THAT(openingsFrom({15, 0}), UnorderedElementsAre("肉蛋葱鸡_0", "跳跃"));
 }
 
+// So big a figure never hides him: where it would, it is drawn behind him. And wherever it leaps,
+// the floor shows where it will come down.
+TEST_F(Frogs, TheFrogNeverHidesTheHeroAndMarksWhereItWillLand) {
+  const auto frog = SpawnBoss("chapter1/frog_1", {30, 0});
+  Object& model = frog->Parts()._SR_Model->object();
+  struct Case {
+    Vec2 hero;
+    bool covered;
+  };
+  const Case cases[] = {
+      {{30, 1.5f}, true},   // just behind it, where its figure covers his
+      {{32.5f, 4}, true},   // further back, still under its head
+      {{30, -1}, false},    // in front of it
+      {{36, 1.5f}, false},  // beside it
+      {{30, 6}, false},     // far enough back to be seen over it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{},{}", c.hero.x, c.hero.y));
+    frog->ChangeState(站立);
+    frog->object().SetPosition({30, 0});
+    PlaceHero(c.hero);
+    Step();
+    EXPECT_GT(frog->object().Position().y + model.z, c.hero.y - (c.covered ? 0 : 10))
+        << "drawn behind him";
+    EXPECT_EQ(model.z == 0, !c.covered) << "and elsewhere where its feet are";
+  }
+
+  PlaceHero({20, 0});
+  Provoke(*frog, "跳跃");
+  Step();
+  Object& mark = *frog->object().Find("Mark");
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        EXPECT_TRUE(Clip(*frog) != "跳跃" || mark.Active()) << "marked all the while it is up";
+        return Clip(*frog) == "砸地";
+      },
+      3));
+}
+
 TEST_F(Frogs, ItStandsForTheFirstStepOfItsChaseAndForNineAfterEachHop) {
   const auto frog = SpawnEnemy("chapter1/frog_1", {8, 0});
   std::set<int> pauses;

@@ -6,6 +6,7 @@
 #include "game/camera_controller.h"
 #include "level/boss_cloud.h"
 #include "level/chest.h"
+#include "level/scenery.h"
 #include "level/teleport_zone.h"
 #include "level_fixture.h"
 #include "player/player_controller.h"
@@ -70,8 +71,20 @@ TEST_F(BossArena, ShutsTheHeroInUntilTheBossFalls) {
   EXPECT_GT(LeftmostView(), wholeMap);
   Walk(kLeft, 2);
   EXPECT_GT(hero()->object().Position().x, -22);
+  // Leaning on the fire, he is seen through the flames that stand in front of him, and only those.
+  const auto expectThinFlamesBesideHim = [] {
+    int thin = 0;
+    for (const auto& flame : WorldRoot().GetAllInChildren<C_场景_玩家在下面就半透明>()) {
+      if (flame->_SR->color.a == 1) continue;
+      ++thin;
+      EXPECT_NEAR(flame->object().Position().x, hero()->object().Position().x, 1.5f);
+    }
+    EXPECT_GE(thin, 1);
+  };
+  expectThinFlamesBesideHim();
   Walk(kRight, 6);
   EXPECT_LT(hero()->object().Position().x, 22);
+  expectThinFlamesBesideHim();
 
   // He still leans on the right wall as it goes.
   Press(kRight);

@@ -142,6 +142,32 @@ TEST_F(Descent, ThornsHurtAgainWhileHeStaysWebsThrowHimUpBandsCarryHimAndCrustsG
   EXPECT_GT(position().x, 41.5f) << "the band carries him to the right";
 }
 
+// Floors bear weight from above only: jumping up through a web or a crust is not landing on it.
+TEST_F(Descent, JumpingUpThroughAWebOrACrustNeitherThrowsHimNorBreaksIt) {
+  hero()->F_开始下地狱100层();
+  const auto web = Spawn<C_平台>("templates/level/descent_bounce", {0, 0});
+  const auto crust = Spawn<C_平台_碎裂平台>("templates/level/descent_crumble", {20, 0});
+  const std::function<bool()> thrown = [&] {
+    return web->object().Get<Animator>()->State() != "静止";
+  };
+  const std::function<bool()> cracked = [&] { return crust->_已经碎裂; };
+  for (const auto& [floor, touched] : {std::pair{web, thrown}, {Ref<C_平台>(crust), cracked}}) {
+    SCOPED_TRACE(floor->object().name);
+    PlaceHero(floor->object().Position() + Vec2{0, -2.5f});
+    parts()._Rb2D->velocity = {0, 30};
+    float highest = position().y;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          highest = std::max(highest, position().y);
+          EXPECT_FALSE(touched()) << "at " << position().y;
+          return Vertical() < 0;
+        },
+        2));
+    EXPECT_GT(highest, floor->object().Position().y + 0.5f) << "he came up through it";
+    EXPECT_TRUE(RunUntil(touched, 1)) << "coming down on it is landing";
+  }
+}
+
 TEST_F(Descent, ShowingTheShaftSetsHimFallingOverPlainFloorsAndHidingItTakesEveryFloorAway) {
   GoToMap(kShaft);
   EXPECT_EQ(state(), 下地狱100层);
