@@ -34,8 +34,8 @@ class CanvasTest : public WitnessTest {
       {"name": "locked", "size": [400, 100], "Button": {"interactable": false}},
       {"name": "volume", "size": [400, 100], "Slider": {"handle": "knob"}, "children": [{"name": "knob", "size": 10}]}]},
     {"name": "strike", "anchor": [1, 0], "pivot": [1, 0], "position": [-20, 20], "size": 200, "Button": {"navigable": false}},
-    {"name": "stick", "anchor": [0, 0, 0.25, 0.5], "Stick": {"base": "base", "knob": "base/knob", "floating": true},
-     "children": [{"name": "base", "size": 200, "children": [{"name": "knob", "size": 50}]}]}]})");
+    {"name": "stick", "anchor": [0, 0, 0.25, 0.5], "Stick": {"base": "base", "knob": "base/knob", "floating": true, "restingAlpha": 0.4},
+     "children": [{"name": "base", "size": 200, "CanvasGroup": {}, "children": [{"name": "knob", "size": 50}]}]}]})");
 };
 
 TEST_F(CanvasTest, AnchorsAndLayoutPlaceThings) {
@@ -84,7 +84,10 @@ TEST_F(CanvasTest, GroupsNestAndAnInvisibleVeilStillTakesPointers) {
 
 TEST_F(CanvasTest, EachFingerKeepsWhatItWentDownOnUntilTheFocusIsLost) {
   const auto stick = At("stick").Get<Stick>();
+  const auto stickAlpha = [this] { return GroupState::Of(At("stick/base/knob")).alpha; };
+  EXPECT_EQ(stickAlpha(), 0.4f) << "a stick at rest lets what is under it show";
   Point(Phase::Down, {100, 100}, 1);
+  EXPECT_EQ(stickAlpha(), 1);
   Point(Phase::Move, {1800, 100}, 1);
   EXPECT_EQ(Interface::TouchCount(), 1);
   Click(At("strike"), 2);
@@ -95,6 +98,7 @@ TEST_F(CanvasTest, EachFingerKeepsWhatItWentDownOnUntilTheFocusIsLost) {
   engine->Post(FocusEvent{false});
   Step();
   EXPECT_EQ(stick->Deflection(), Vec2{});
+  EXPECT_EQ(stickAlpha(), 0.4f);
   EXPECT_FALSE(Interface::PointerOver());
 }
 

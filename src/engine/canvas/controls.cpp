@@ -112,10 +112,21 @@ void Stick::Describe(Fields& f) {
   f("base", base_, kRequired);
   f("knob", knob_, kRequired);
   f("floating", floating_);
+  f("restingAlpha", restingAlpha_);
+}
+
+void Stick::OnCreate() {
+  home_ = base_->LocalPosition();
+  Rest(true);
+}
+
+void Stick::Rest(bool resting) {
+  if (const auto look = base_->Get<CanvasGroup>()) look->alpha = resting ? restingAlpha_ : 1;
 }
 
 void Stick::OnPointerDown(Vec2 position) {
   if (floating_) base_->SetPosition(position);
+  Rest(false);
   OnPointerDrag(position);
 }
 
@@ -129,6 +140,7 @@ void Stick::OnPointerDrag(Vec2 position) {
 
 void Stick::OnPointerUp(Vec2) {
   deflection_ = {};
+  Rest(true);
   base_->SetLocalPosition(home_);
   knob_->SetPosition(base_->Position());
 }

@@ -146,14 +146,18 @@ class Stick final : public Component, public PointerListener {
   Vec2 Deflection() const { return deflection_; }
 
  private:
-  void OnCreate() override { home_ = base_->LocalPosition(); }
+  void OnCreate() override;
   void OnDisable() override { OnPointerUp({}); }
   void OnPointerDown(Vec2 position) override;
   void OnPointerDrag(Vec2 position) override;
   void OnPointerUp(Vec2) override;
 
+  void Rest(bool resting);
+
   Ref<Object> base_, knob_;
   bool floating_ = false;
+  // How much of it shows while no finger is on it, so that what walks under it can be seen.
+  float restingAlpha_ = 1;
   Vec2 home_, deflection_;
 };
 
