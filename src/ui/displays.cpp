@@ -49,6 +49,26 @@ void UI_版本号::Sit(bool onTheTitle) {
   object().SetFrame(frame);
 }
 
+void KeyOrPad::Describe(Fields& f) {
+  f("key", key_, kRequired);
+  f("pad", pad_, kRequired);
+}
+
+void KeyOrPad::OnStart() {
+  const Vec2 middle = (key_->LocalPosition() + pad_->LocalPosition()) / 2;
+  key_->SetLocalPosition({middle.x, key_->LocalPosition().y});
+  pad_->SetLocalPosition({middle.x, pad_->LocalPosition().y});
+  const auto input = MyInputManager::Instance();
+  Show(input->_是手柄布局);
+  input->_Key_Down_Any键盘.Add(this, [this] { Show(false); });
+  input->_Key_Down_Any手柄.Add(this, [this] { Show(true); });
+}
+
+void KeyOrPad::Show(bool gamepad) {
+  key_->SetActive(!gamepad);
+  pad_->SetActive(gamepad);
+}
+
 void UI_Test_测试手柄PC布局切换::Describe(Fields& f) {
   f("_Ani_精魄", _Ani_精魄, kRequired);
   f("_Ani_法术", _Ani_法术, kRequired);

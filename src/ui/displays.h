@@ -45,6 +45,19 @@ class UI_版本号 final : public UIBase {
   void OnStart() override;
 };
 
+// A prompt's key and its gamepad button: only the one of what the player used last, where the pair
+// stood.
+class KeyOrPad final : public Component {
+ public:
+  void Describe(Fields& f) override;
+
+ private:
+  void OnStart() override;
+  void Show(bool gamepad);
+
+  Ref<Object> key_, pad_;
+};
+
 // Shows the keys or the gamepad's buttons, whichever the player used last.
 class UI_Test_测试手柄PC布局切换 final : public Component {
  public:

@@ -26,7 +26,7 @@ void RegisterInterfaceTypes() {
   Registry::Add<UIManager, UIBase, UI_InGame, UI_InGame_Main, MyButton>();
   Registry::Add<ItemUI_能量条, ItemUI_生命值, ItemUI_Player_生命值, C_UI_蓄力>();
   Registry::Add<ItemUI_EnemyHP, ItemUI_EnemyHP_带盾, ItemUI_BossHP, ItemUI_交互, ItemUI_文本>();
-  Registry::Add<UI_遮罩, UI_帧率, UI_版本号, UI_Test_测试手柄PC布局切换>();
+  Registry::Add<UI_遮罩, UI_帧率, UI_版本号, UI_Test_测试手柄PC布局切换, KeyOrPad>();
   Registry::Add<UI_MainMenu, UI_MainMenu_作者, UI_MainMenu_教学, C_Button_三角指针>();
   Registry::Add<UI_InGame_Pause, InGame_Pause_物品栏, InGame_物品栏_物品, UI_InGame_对话>();
   Registry::Add<UI_InGame_得胜, UI_InGame_章节提示, UI_InGame_获得道具提示, UI_地图提示>();

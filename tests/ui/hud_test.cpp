@@ -212,9 +212,10 @@ TEST_F(Hud, TheSettingChoosesTheStickThatSteers) {
 
 TEST_F(Hud, KeyHintsFollowTheDeviceLastUsed) {
   StartOnEmptyStage(WellEquipped());
+  Object& prompt = ui()->F_Get_ItemUI_交互()->object();
   for (const std::string control : {"gamepad/rightStick/up", "keyboard/z"}) {
     Tap(control);
-    for (const auto& icon : {hud()._GO_定身术, hud()._GO_精魄}) {
+    for (Object* icon : {&*hud()._GO_定身术, &*hud()._GO_精魄, &prompt}) {
       EXPECT_EQ(icon->Find("Pad")->Active(), control.starts_with("gamepad"));
       EXPECT_EQ(icon->Find("Key")->Active(), control.starts_with("keyboard"));
     }
