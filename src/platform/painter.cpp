@@ -12,11 +12,14 @@ namespace piying::platform {
 namespace {
 
 constexpr float kLargestRaster = 8192;
+// Above a screen of 1280 x 720, which a tool renders every frame.
+constexpr int kOwnMappingBytes = 4 << 20;
 // Maps stay loaded when the hero leaves them; their rasters need not. Those kept take at most this
-// many screens' worth of memory: room for the busiest map with all its effects, and for the next
-// one while the mask hides the switch, so that play never waits for a picture to be drawn again.
-// What has gone longest unused goes first, and never anything that the painting uses.
-constexpr double kScreensKept = 20;
+// many screens' worth of memory, unless a painting uses more: room for the busiest fight with all
+// its effects, so that play never waits for a picture to be drawn again. What has gone longest
+// unused goes first, and never anything that the painting lists; the last map's rasters make room
+// for the next one's before those are made.
+constexpr double kScreensKept = 12;
 // Scenery under a lamp keeps its tint; once a raster has been painted with the same one for this
 // many paintings, and only so, the tint goes into the raster, which is then copied as it is.
 constexpr int kSteadyPaintings = 30;
@@ -42,6 +45,13 @@ void FillIfSeen(Surface& surface, const Stamp& stamp) {
 
 }  // namespace
 
+Painter::Painter() {
+  // Rasters are large, and come and go with maps. Once such a block has been freed, the heap would
+  // take all blocks up to its size from its own store, scattered among small ones and never given
+  // back; this holds the line where blocks come from the system, and go back to it when freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
 void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) {
     kept_.clear();
@@ -50,7 +60,7 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
     font_.DropRasters();
   }
   ++paintings_;
-  RasteriseNew(list);
+  RasteriseNew(list, KeptBytesAllowed(surface.Size()));
   PaintMarks(list, surface);
   surface.Finish();
   TintSteadyRasters();
@@ -145,19 +155,31 @@ Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
 
 // A new map, or a boss with all his effects, lists many pictures at once; each takes a core of its
 // own. One that cannot be drawn is left to fail in turn, where it is painted.
-void Painter::RasteriseNew(const DrawList& list) {
+// What this painting does not list makes room for them first, so that a new map's rasters are not
+// made while the last one's are all kept.
+void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   std::vector<Key> wanted;
+  size_t bytes = 0;
   for (const Mark& mark : list.marks) {
     const auto* patch = std::get_if<Patch>(&mark);
     if (!patch || !patch->picture || patch->picture->bitmap()) continue;
     const Key key = KeyOf(*patch->picture, patch->detail);
     Key tinted = key;
     std::get<3>(tinted) = Premultiplied(patch->color, patch->blending);
-    if (!kept_.contains(key) && !kept_.contains(tinted) &&
-        std::ranges::find(wanted, key) == wanted.end())
+    bool known = false;
+    for (const Key& each : {key, tinted}) {
+      if (const auto found = kept_.find(each); found != kept_.end()) {
+        found->second.lastUsed = paintings_;
+        known = true;
+      }
+    }
+    if (!known && std::ranges::find(wanted, key) == wanted.end()) {
       wanted.push_back(key);
+      bytes += static_cast<size_t>(std::get<1>(key)) * std::get<2>(key) * sizeof(std::uint32_t);
+    }
   }
   if (wanted.size() < 2) return;
+  KeepWithin(budget > bytes ? budget - bytes : 0);
   std::vector<std::optional<Raster>> made(wanted.size());
   Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
     const auto& [picture, width, height, tint] = wanted[static_cast<size_t>(i)];

@@ -10,6 +10,7 @@ namespace piying::platform {
 
 class Painter {
  public:
+  Painter();
   // The canvas's origin goes to the surface's lower left corner.
   void Paint(const DrawList& list, Surface& surface, float pixelsPerUnit);
   Bitmap Render(const DrawList& list, Vec2i size, float pixelsPerUnit);
@@ -36,7 +37,7 @@ class Painter {
   };
 
   Key KeyOf(const Picture& picture, Vec2 detail) const;
-  void RasteriseNew(const DrawList& list);
+  void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
