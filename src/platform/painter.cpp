@@ -19,7 +19,7 @@ constexpr int kOwnMappingBytes = 4 << 20;
 // its effects, so that play never waits for a picture to be drawn again. What has gone longest
 // unused goes first, and never anything that the painting lists; the last map's rasters make room
 // for the next one's before those are made.
-constexpr double kScreensKept = 12;
+constexpr double kScreensKept = 14;
 // Scenery under a lamp keeps its tint; once a raster has been painted with the same one for this
 // many paintings, and only so, the tint goes into the raster, which is then copied as it is.
 constexpr int kSteadyPaintings = 30;
