@@ -30,9 +30,8 @@ int FirstPixel(float edge) {
 // Where a row meets the polygons, and where it is sampled.
 float MiddleOf(int y) { return static_cast<float>(y) + 0.513f; }
 
-bool IsPixelForPixel(const Stamp& stamp) {
-  const Affine& m = stamp.toSurface;
-  const Vec2 size = stamp.raster->Whole().size;
+bool IsPixelForPixel(const Affine& m, Vec2i raster) {
+  const Vec2 size{static_cast<float>(raster.x), static_cast<float>(raster.y)};
   return m.xAxis.y == 0 && m.yAxis.x == 0 && std::abs(std::abs(m.xAxis.x) - 1) * size.x < 1 &&
          std::abs(m.yAxis.y - 1) * size.y < 1;
 }
@@ -160,7 +159,8 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
   piece.tint = Premultiplied(stamp.color, stamp.blending);
   piece.raster = stamp.raster;
   piece.firstEdge = static_cast<int>(edges_.size());
-  if (stamp.raster && stamp.whole && !stamp.silhouette && IsPixelForPixel(stamp)) {
+  if (stamp.raster && stamp.whole && !stamp.silhouette &&
+      IsPixelForPixel(stamp.toSurface, stamp.raster->size())) {
     piece.kind = Piece::Kind::Copied;
     piece.mirrored = stamp.toSurface.xAxis.x < 0;
     piece.corner = {FirstPixel(stamp.toSurface.origin.x), FirstPixel(stamp.toSurface.origin.y)};
@@ -412,5 +412,8 @@ MemorySurface::~MemorySurface() = default;
 void MemorySurface::Clear(Color color) { frame_->Clear(color); }
 void MemorySurface::Fill(const Stamp& stamp) { frame_->Add(stamp); }
 void MemorySurface::Finish() { frame_->Draw(); }
+bool MemorySurface::CopiesAsItIs(Vec2i raster, const Affine& toSurface) const {
+  return IsPixelForPixel(toSurface, raster);
+}
 
 }  // namespace piying::platform

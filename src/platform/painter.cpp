@@ -12,11 +12,18 @@ namespace piying::platform {
 namespace {
 
 constexpr float kLargestRaster = 8192;
+// Above a screen of 1280 x 720, which a tool renders every frame.
+constexpr int kOwnMappingBytes = 4 << 20;
 // Maps stay loaded when the hero leaves them; their rasters need not. Those kept take at most this
-// many screens' worth of memory: room for the busiest map with all its effects, and for the next
-// one while the mask hides the switch, so that play never waits for a picture to be drawn again.
-// What has gone longest unused goes first, and never anything that the painting uses.
-constexpr double kScreensKept = 20;
+// many screens' worth of memory, unless a painting uses more: room for the busiest fight with all
+// its effects, so that play never waits for a picture to be drawn again. What has gone longest
+// unused goes first, and never anything that the painting lists; the last map's rasters make room
+// for the next one's before those are made.
+constexpr double kScreensKept = 14;
+// Scenery under a lamp keeps its tint; once a raster has been painted with the same one for this
+// many paintings, and only so, the tint goes into the raster, which is then copied as it is.
+constexpr int kSteadyPaintings = 30;
+constexpr std::uint32_t kUntinted = 0xffffffff;
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, rect.At({1, 0}), rect.Max(), rect.At({0, 1})};
@@ -38,16 +45,25 @@ void FillIfSeen(Surface& surface, const Stamp& stamp) {
 
 }  // namespace
 
+Painter::Painter() {
+  // Rasters are large, and come and go with maps. Once such a block has been freed, the heap would
+  // take all blocks up to its size from its own store, scattered among small ones and never given
+  // back; this holds the line where blocks come from the system, and go back to it when freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
 void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit) {
   if (std::exchange(pixelsPerUnit_, pixelsPerUnit) != pixelsPerUnit) {
     kept_.clear();
+    tints_.clear();
     keptBytes_ = 0;
     font_.DropRasters();
   }
   ++paintings_;
-  RasteriseNew(list);
+  RasteriseNew(list, KeptBytesAllowed(surface.Size()));
   PaintMarks(list, surface);
   surface.Finish();
+  TintSteadyRasters();
   KeepWithin(KeptBytesAllowed(surface.Size()));
 }
 
@@ -77,7 +93,38 @@ void Painter::KeepWithin(size_t bytes) {
 
 void Painter::Keep(const Key& key, Raster raster) {
   keptBytes_ += raster.Bytes();
-  kept_.emplace(key, Kept{std::get<0>(key), std::move(raster), paintings_});
+  kept_.emplace(key, Kept{std::get<0>(key), std::move(raster), paintings_, -1});
+}
+
+// In place where nothing painted the raster without the tint meanwhile, so that it is not kept
+// twice; a raster that is then wanted without it is drawn again.
+void Painter::TintSteadyRasters() {
+  std::vector<std::pair<Raster*, std::uint32_t>> tinting;
+  for (auto steady = tints_.begin(); steady != tints_.end();) {
+    const auto& [tinted, seen] = *steady;
+    if (seen.last < paintings_ || paintings_ - seen.since + 1 < kSteadyPaintings) {
+      steady = seen.last < paintings_ ? tints_.erase(steady) : std::next(steady);
+      continue;
+    }
+    const std::uint32_t tint = std::get<3>(tinted);
+    Key plain = tinted;
+    std::get<3>(plain) = kUntinted;
+    if (const auto found = kept_.find(plain); found == kept_.end()) {
+    } else if (found->second.lastUntinted < seen.since) {
+      auto node = kept_.extract(found);
+      node.key() = tinted;
+      tinting.emplace_back(&node.mapped().raster, tint);
+      kept_.insert(std::move(node));
+    } else {
+      Keep(tinted, found->second.raster.TintedCopy(tint));
+    }
+    steady = tints_.erase(steady);
+  }
+  // A map's scenery comes to it all at once, as the map is first shown.
+  Workers::Shared().Run(static_cast<int>(tinting.size()), [&](int i) {
+    const auto& [raster, tint] = tinting[static_cast<size_t>(i)];
+    raster->Tint(tint);
+  });
 }
 
 void Painter::PaintMarks(const DrawList& list, Surface& surface) {
@@ -103,24 +150,39 @@ Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
   const Vec2 wanted = picture.box().size * detail * pixelsPerUnit_;
   const Vec2i size =
       picture.bitmap() ? picture.bitmap()->size : Vec2i{pixels(wanted.x), pixels(wanted.y)};
-  return {&picture, size.x, size.y};
+  return {&picture, size.x, size.y, kUntinted};
 }
 
 // A new map, or a boss with all his effects, lists many pictures at once; each takes a core of its
 // own. One that cannot be drawn is left to fail in turn, where it is painted.
-void Painter::RasteriseNew(const DrawList& list) {
+// What this painting does not list makes room for them first, so that a new map's rasters are not
+// made while the last one's are all kept.
+void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   std::vector<Key> wanted;
+  size_t bytes = 0;
   for (const Mark& mark : list.marks) {
     const auto* patch = std::get_if<Patch>(&mark);
     if (!patch || !patch->picture || patch->picture->bitmap()) continue;
     const Key key = KeyOf(*patch->picture, patch->detail);
-    if (!kept_.contains(key) && std::ranges::find(wanted, key) == wanted.end())
+    Key tinted = key;
+    std::get<3>(tinted) = Premultiplied(patch->color, patch->blending);
+    bool known = false;
+    for (const Key& each : {key, tinted}) {
+      if (const auto found = kept_.find(each); found != kept_.end()) {
+        found->second.lastUsed = paintings_;
+        known = true;
+      }
+    }
+    if (!known && std::ranges::find(wanted, key) == wanted.end()) {
       wanted.push_back(key);
+      bytes += static_cast<size_t>(std::get<1>(key)) * std::get<2>(key) * sizeof(std::uint32_t);
+    }
   }
   if (wanted.size() < 2) return;
+  KeepWithin(budget > bytes ? budget - bytes : 0);
   std::vector<std::optional<Raster>> made(wanted.size());
   Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
-    const auto& [picture, width, height] = wanted[static_cast<size_t>(i)];
+    const auto& [picture, width, height, tint] = wanted[static_cast<size_t>(i)];
     try {
       made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
     } catch (const std::exception&) {
@@ -132,23 +194,56 @@ void Painter::RasteriseNew(const DrawList& list) {
 }
 
 // Made when the picture is first listed, seen or not, so that scrolling never waits for one.
-const Raster& Painter::RasterOf(const Picture& picture, Vec2 detail) {
-  const Key key = KeyOf(picture, detail);
-  const Vec2i size{std::get<1>(key), std::get<2>(key)};
+const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   auto found = kept_.find(key);
   if (found == kept_.end()) {
-    Keep(key, Rasterise(picture, size));
+    Keep(key, Rasterise(*std::get<0>(key), {std::get<1>(key), std::get<2>(key)}));
     found = kept_.find(key);
   }
   found->second.lastUsed = paintings_;
+  if (untinted) found->second.lastUntinted = paintings_;
   return found->second.raster;
 }
 
+const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
+  Key tinted = key;
+  std::get<3>(tinted) = tint;
+  const auto found = kept_.find(tinted);
+  if (found == kept_.end()) return nullptr;
+  found->second.lastUsed = paintings_;
+  return &found->second.raster;
+}
+
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
-  const Raster* raster = patch.picture ? &RasterOf(*patch.picture, patch.detail) : nullptr;
-  const Affine toRaster =
-      raster ? Affine::Between(patch.picture->box(), raster->Whole()) : Affine{};
-  const bool whole = raster && patch.outline.empty() && patch.source == patch.picture->box();
+  const Raster* raster = nullptr;
+  Affine toRaster;
+  Color color = patch.color;
+  const bool whole = patch.picture && patch.outline.empty() && patch.source == patch.picture->box();
+  if (patch.picture) {
+    const Key key = KeyOf(*patch.picture, patch.detail);
+    const Vec2i size{std::get<1>(key), std::get<2>(key)};
+    toRaster = Affine::Between(patch.picture->box(),
+                               {{}, {static_cast<float>(size.x), static_cast<float>(size.y)}});
+    // An opaque tint, which leaves what is clear or opaque so. Where the camera zooms, the tinted
+    // raster is sampled, within a shade of sampling the picture and tinting that.
+    const std::uint32_t tint = Premultiplied(patch.color, patch.blending);
+    const bool tintable = whole && !patch.silhouette && tint != kUntinted && tint >> 24 == 0xff;
+    if (tintable) raster = TintedRaster(key, tint);
+    if (raster) {
+      color = kWhite;
+    } else {
+      const bool copied =
+          tintable && surface.CopiesAsItIs(size, toSurface * patch.toCanvas * toRaster.Inverse());
+      if (copied) {
+        Key tinted = key;
+        std::get<3>(tinted) = tint;
+        const auto [steady, fresh] = tints_.try_emplace(tinted, Steady{paintings_, paintings_});
+        if (!fresh && steady->second.last < paintings_ - 1) steady->second.since = paintings_;
+        steady->second.last = paintings_;
+      }
+      raster = &RasterOf(key, !copied);
+    }
+  }
 
   std::vector<Vec2> polygon;
   for (const Vec2 corner : patch.outline) polygon.push_back(toRaster(corner));
@@ -158,8 +253,8 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
     if (area.size.x <= 0 || area.size.y <= 0) return;
     std::ranges::copy(CornersOf(area), std::back_inserter(polygon));
   }
-  FillIfSeen(surface, {raster, polygon, toSurface * patch.toCanvas * toRaster.Inverse(),
-                       patch.color, patch.blending, patch.silhouette, whole});
+  FillIfSeen(surface, {raster, polygon, toSurface * patch.toCanvas * toRaster.Inverse(), color,
+                       patch.blending, patch.silhouette, whole});
 }
 
 void Painter::Paint(const Label& label, const Affine& toSurface, Surface& surface) {

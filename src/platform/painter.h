@@ -10,6 +10,7 @@ namespace piying::platform {
 
 class Painter {
  public:
+  Painter();
   // The canvas's origin goes to the surface's lower left corner.
   void Paint(const DrawList& list, Surface& surface, float pixelsPerUnit);
   Bitmap Render(const DrawList& list, Vec2i size, float pixelsPerUnit);
@@ -24,21 +25,31 @@ class Painter {
     Ref<const Picture> picture;
     Raster raster;
     int lastUsed;
+    // Last painted as it is; a raster that is painted only with a tint can take the tint in.
+    int lastUntinted;
   };
 
-  using Key = std::tuple<const Picture*, int, int>;  // and the raster's size
+  // The picture, the raster's size, and the tint put into it (white for none).
+  using Key = std::tuple<const Picture*, int, int, std::uint32_t>;
+  // The same tint on a raster, painting after painting, and since when.
+  struct Steady {
+    int since, last;
+  };
 
   Key KeyOf(const Picture& picture, Vec2 detail) const;
-  void RasteriseNew(const DrawList& list);
+  void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
-  const Raster& RasterOf(const Picture& picture, Vec2 detail);
+  const Raster& RasterOf(const Key& key, bool untinted);
+  const Raster* TintedRaster(const Key& key, std::uint32_t tint);
+  void TintSteadyRasters();
   void Keep(const Key& key, Raster raster);
   void KeepWithin(size_t bytes);
 
   Font font_;
   std::map<Key, Kept> kept_;
+  std::map<Key, Steady> tints_;
   size_t keptBytes_ = 0;
   float pixelsPerUnit_ = 0;
   int paintings_ = 0;

@@ -28,6 +28,8 @@ struct PixelRows {
                  bool silhouette);
   // One colour over `to`.
   void (*fill)(std::uint32_t* to, int count, std::uint32_t color);
+  // The tint put into `pixels`, as `blend` puts it into what it lays over.
+  void (*tint)(std::uint32_t* pixels, int count, std::uint32_t tint);
 };
 
 // The widest that this processor runs.

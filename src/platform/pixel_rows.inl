@@ -74,6 +74,20 @@ void Fill(std::uint32_t* to, int count, std::uint32_t color) {
   if (at < count) Over(to + at, count - at, even, odd);
 }
 
+[[gnu::always_inline]] inline void TintSome(std::uint32_t* pixels, int count, Lanes tintEven,
+                                            Lanes tintOdd) {
+  const Pixels tinted = Load(pixels, count);
+  Store(pixels, Pixels(Times(Even(tinted), tintEven) | Times(Odd(tinted), tintOdd) << 8), count);
+}
+
+void Tint(std::uint32_t* pixels, int count, std::uint32_t tint) {
+  const Pixels tints = Pixels{} + tint;
+  const Lanes tintEven = Even(tints), tintOdd = Odd(tints);
+  int at = 0;
+  for (; at + kWidth <= count; at += kWidth) TintSome(pixels + at, kWidth, tintEven, tintOdd);
+  if (at < count) TintSome(pixels + at, count - at, tintEven, tintOdd);
+}
+
 // `share` is how much of `b`, out of 256.
 [[gnu::always_inline]] inline Pixels Mix(Pixels a, Pixels b, Pixels share) {
   const Lanes ofB = BothHalves(share), ofA = 256 - ofB;
@@ -148,4 +162,4 @@ void Sample(std::uint32_t* to, int count, const SampleLine& line, std::uint32_t 
   SampleRow<true, false>(to, count, line, tint);
 }
 
-constexpr PixelRows kRows{kName, Blend, Sample, Fill};
+constexpr PixelRows kRows{kName, Blend, Sample, Fill, Tint};

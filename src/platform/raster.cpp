@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/pixel_rows.h"
+
 namespace piying::platform {
 namespace {
 
@@ -61,7 +63,7 @@ Raster::Raster(OwnedSurface surface) : size_{surface->w, surface->h}, pixels_(nu
     return;
   }
   surface_ = std::move(surface);
-  pixels_ = static_cast<const std::uint32_t*>(surface_->pixels);
+  pixels_ = static_cast<std::uint32_t*>(surface_->pixels);
   FindRuns();
 }
 
@@ -106,6 +108,15 @@ void Raster::FindRuns() {
     }
   }
   firstRuns_.push_back(runs_.size());
+}
+
+void Raster::Tint(std::uint32_t tint) { BestPixelRows().tint(pixels_, size_.x * size_.y, tint); }
+
+Raster Raster::TintedCopy(std::uint32_t tint) const {
+  const std::uint32_t* pixels = Pixels(0);
+  Raster copy(Bitmap{size_, std::vector(pixels, pixels + static_cast<size_t>(size_.x) * size_.y)});
+  copy.Tint(tint);
+  return copy;
 }
 
 size_t Raster::Bytes() const {

@@ -28,6 +28,11 @@ class Raster {
   // them where they lie, so that a new raster is never copied.
   explicit Raster(OwnedSurface surface);
 
+  // The same pixels with a tint of premultiplied 0xAARRGGBB put in, as drawing tints them. Its
+  // alpha must be whole, so that what is clear or opaque stays so.
+  void Tint(std::uint32_t tint);
+  Raster TintedCopy(std::uint32_t tint) const;
+
   Vec2i size() const { return size_; }
   Rect Whole() const { return {{}, {static_cast<float>(size().x), static_cast<float>(size().y)}}; }
   const std::uint32_t* Pixels(int y) const {
@@ -51,7 +56,7 @@ class Raster {
   void FindRuns();
 
   Vec2i size_;
-  const std::uint32_t* pixels_;
+  std::uint32_t* pixels_;
   // The pixels are in one of these.
   std::vector<std::uint32_t> bitmap_;
   OwnedSurface surface_;

@@ -28,6 +28,9 @@ class Surface {
   virtual Vec2i Size() const = 0;
   virtual void Clear(Color color) = 0;
   virtual void Fill(const Stamp& stamp) = 0;
+  // Whether all of a raster of this size, placed so, would be copied pixel for pixel, as it is:
+  // then a lasting tint is better put into the raster once than into every frame.
+  virtual bool CopiesAsItIs(Vec2i /*raster*/, const Affine& /*toSurface*/) const { return false; }
   // Draws whatever is still to be drawn: a surface may keep the pieces until it has them all.
   virtual void Finish() {}
 };
@@ -48,6 +51,7 @@ class MemorySurface final : public Surface {
   Vec2i Size() const override { return size_; }
   void Clear(Color color) override;
   void Fill(const Stamp& stamp) override;
+  bool CopiesAsItIs(Vec2i raster, const Affine& toSurface) const override;
   void Finish() override;
 
  private:

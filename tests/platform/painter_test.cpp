@@ -37,5 +37,58 @@ TEST(Painter, KeepsRastersWithinTheBudgetAndWhatItPaintsDrawsRight) {
   }
 }
 
+// The largest difference in any channel of any pixel.
+int Furthest(const Bitmap& a, const Bitmap& b) {
+  int furthest = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      furthest = std::max(furthest, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
+                                             static_cast<int>(b.pixels[i] >> shift & 0xff)));
+    }
+  }
+  return furthest;
+}
+
+// Scenery under a lamp: once its tint has lasted, the tint is in the raster, which is kept once.
+TEST(Painter, ALastingTintGoesIntoTheRasterAndChangesNoPixel) {
+  constexpr Vec2i kSize{48, 24};
+  constexpr int kSide = 20;
+  // Clear, opaque and half-clear stretches, in premultiplied colours.
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const std::uint32_t alpha = x < 3 ? 0 : x < 12 ? 255 : static_cast<std::uint32_t>(y * 12);
+      const std::uint32_t red = alpha * static_cast<std::uint32_t>(x) / 20, green = alpha / 2;
+      pixels.push_back(alpha << 24 | red << 16 | green << 8 | alpha / 3);
+    }
+  }
+  const Picture picture(Bitmap{{kSide, kSide}, pixels}, Vec2{0, 0});
+  const auto list = [&](Vec2 stretch, Color color) {
+    return DrawList{{0.2f, 0.3f, 0.4f, 1},
+                    {Patch{.picture = &picture,
+                           .source = picture.box(),
+                           .toCanvas = Affine::Place({3, 22}, 0, stretch),
+                           .color = color}}};
+  };
+  const Color gloom{0.66f, 0.56f, 0.53f, 1};
+  platform::Painter painter;
+  const Bitmap first = painter.Render(list({1, -1}, gloom), kSize, 1);
+  const size_t kept = painter.KeptBytes();
+  for (int i = 0; i < 60; ++i)
+    ASSERT_EQ(painter.Render(list({1, -1}, gloom), kSize, 1).pixels, first.pixels) << i;
+  EXPECT_EQ(painter.KeptBytes(), kept);
+
+  // A zoom samples the tinted raster, within a shade of tinting the picture's samples; another
+  // tint, or none, is drawn as before.
+  platform::Painter fresh;
+  EXPECT_LE(Furthest(painter.Render(list({1.3f, -1.3f}, gloom), kSize, 1),
+                     fresh.Render(list({1.3f, -1.3f}, gloom), kSize, 1)),
+            2);
+  for (const Color color : {kWhite, Color{0.9f, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.5f}}) {
+    EXPECT_EQ(painter.Render(list({1, -1}, color), kSize, 1).pixels,
+              fresh.Render(list({1, -1}, color), kSize, 1).pixels);
+  }
+}
+
 }  // namespace
 }  // namespace piying
