@@ -55,6 +55,10 @@ constexpr int kCrowds[] = {20, 200, 2000};
 constexpr int kBusiestMap = 316;
 // Real enemies of the first chapters, on a long road of the first.
 constexpr int kCrowdMap = 102;
+// A road of this map holds this many of them without a pile, and the next road starts this far
+// past its end.
+constexpr int kCrowdPerRoad = 200;
+constexpr float kPastTheEnd = 40;
 constexpr const char* kCrowdTemplates[] = {
     "templates/enemies/chapter1/wolf_swordsman", "templates/enemies/chapter1/wolf_scout",
     "templates/enemies/chapter1/wolf_archer", "templates/enemies/chapter1/small_frog"};
@@ -188,8 +192,10 @@ void MeasureFights(Engine& engine, int only) {
          Format("{:.0f} x real time, {}", slowest, AtPeak()), "at least 50 x", slowest >= 50);
 }
 
-// The same real enemies at the same places: the first `count` of one long list.
-std::vector<Ref<Object>> Crowd(int count) {
+// The same real enemies at the same places: the first `count` of one long list. Piled, they all
+// stand on the map's own road, however many; spread, each next group of as many as the road holds
+// has a road as long of its own, the next past the end of the last, as a long map would place them.
+std::vector<Ref<Object>> Crowd(int count, bool spread) {
   const auto map = MapManager::Instance()->_Last_MapC;
   const auto& scenery = *map->_GSC;
   const float left = scenery._Tsf_左边界->Position().x + 4,
@@ -200,10 +206,13 @@ std::vector<Ref<Object>> Crowd(int count) {
     top = std::max(top, enemy->object().Position().y);
     bottom = std::min(bottom, enemy->object().Position().y);
   }
+  // Past the wall at the map's right end.
+  const float roadAfterRoad = right - left + kPastTheEnd;
   Random::Seed(7);
   std::vector<Ref<Object>> crowd;
   for (int i = 0; i < count; ++i) {
-    const Vec2 at{Random::Range(left, right), Random::Range(bottom, top)};
+    const float road = spread ? static_cast<float>(i / kCrowdPerRoad) : 0;
+    const Vec2 at{Random::Range(left, right) + road * roadAfterRoad, Random::Range(bottom, top)};
     // Placed as the map places its own, which remember where they were made.
     const auto enemy = Template<EnemyAI_Base>::Load(kCrowdTemplates[i % std::size(kCrowdTemplates)])
                            .Instantiate({.parent = map->_List_Tsf_Enemys.Get(), .position = at});
@@ -213,8 +222,8 @@ std::vector<Ref<Object>> Crowd(int count) {
   return crowd;
 }
 
-double MeanFrame(Engine& engine, int count) {
-  auto crowd = Crowd(count);
+double MeanFrame(Engine& engine, int count, bool spread) {
+  auto crowd = Crowd(count, spread);
   for (int frame = 0; frame < kWarmUpFrames; ++frame) engine.Step();
   const double start = CpuSeconds();
   for (int frame = 0; frame < kCrowdFrames; ++frame) engine.Step();
@@ -235,22 +244,25 @@ void MeasureCrowds(Engine& engine) {
   Hero().F_SetPos(
       {(scenery._Tsf_左边界->Position().x + scenery._Tsf_右边界->Position().x) / 2, HeroAt().y});
   // Their own enemies stay: what a crowd costs is what it adds to the map as it is.
-  const double bare = MeanFrame(engine, 0);
-  std::vector<double> perEnemy;
-  for (const int count : kCrowds) {
-    const double frame = MeanFrame(engine, count);
-    perEnemy.push_back((frame - bare) / count);
-    Note(
-        Format("a frame over map {} with {} enemies more, without drawing, in processor time: "
-               "{:.2f} ms against {:.2f} ms, {:.1f} us an enemy",
-               kCrowdMap, count, frame * 1e3, bare * 1e3, perEnemy.back() * 1e6));
+  const double bare = MeanFrame(engine, 0, false);
+  for (const bool spread : {false, true}) {
+    std::vector<double> perEnemy;
+    for (const int count : kCrowds) {
+      const double frame = MeanFrame(engine, count, spread);
+      perEnemy.push_back((frame - bare) / count);
+      Note(
+          Format("a frame over map {} with {} enemies more, {}, without drawing, in processor "
+                 "time: {:.2f} ms against {:.2f} ms, {:.1f} us an enemy",
+                 kCrowdMap, count, spread ? "spread" : "piled", frame * 1e3, bare * 1e3,
+                 perEnemy.back() * 1e6));
+    }
+    const double growth = perEnemy.back() / perEnemy.front();
+    Report(Format("what an enemy adds to a frame in a crowd of {} against one of {}, {}",
+                  kCrowds[2], kCrowds[0], spread ? "spread" : "piled"),
+           Format("{:.2f} x ({:.1f} us against {:.1f} us), {}", growth, perEnemy.back() * 1e6,
+                  perEnemy.front() * 1e6, AtPeak()),
+           "at most 2 x", growth <= 2);
   }
-  const double growth = perEnemy.back() / perEnemy.front();
-  Report(Format("what an enemy adds to a frame in a crowd of {} against one of {}", kCrowds[2],
-                kCrowds[0]),
-         Format("{:.2f} x ({:.1f} us against {:.1f} us), {}", growth, perEnemy.back() * 1e6,
-                perEnemy.front() * 1e6, AtPeak()),
-         "at most 2 x", growth <= 2);
 }
 
 // Against the game's time, which its frames step by a sixtieth of a second each, whatever the time
