@@ -169,6 +169,24 @@ TEST_F(Bodies, NothingPassesThroughAWallAtAnySpeedAndADashRunsOnAlongTheFloor) {
     }
   }
 
+  // A crowd walking into a wall, all at once: the slowest are left to the step itself, and those
+  // in front must hold against all those behind, the solid wall as the one-way one.
+  for (const float y : {0.f, 11.f}) {
+    SCOPED_TRACE(Format("a crowd at height {}", y));
+    std::vector<Ref<Body>> crowd;
+    for (int i = 0; i < 60; ++i)
+      crowd.push_back(Walker({-0.6f - 0.5f * static_cast<float>(i % 10), y - 1 + 0.4f * (i / 10)}));
+    for (int frame = 0; frame < 120; ++frame) {
+      for (const auto& walker : crowd) walker->velocity = {3, 0};
+      Step();
+    }
+    for (const auto& walker : crowd) {
+      EXPECT_LT(walker->object().Position().x, 0);
+      walker->object().Destroy();
+    }
+    Step();
+  }
+
   // A floor of two blocks side by side, and a body dashing along it at the speed of a roll.
   Make(R"({"layer": 21, "position": [10, -1], "Collider": {"size": [10, 1]}})");
   Make(R"({"layer": 21, "position": [20, -1], "Collider": {"size": [10, 1]}})");
@@ -181,6 +199,34 @@ TEST_F(Bodies, NothingPassesThroughAWallAtAnySpeedAndADashRunsOnAlongTheFloor) {
     Step();
   }
   EXPECT_THAT(dasher->object().Position(), IsAt(from.x + 20, from.y, 0.05f));
+
+  // Touching the floor as it runs, it is still held by a wall ahead, however fast it goes.
+  Make(R"({"layer": 21, "position": [15, 0.5], "Collider": {"size": [0.2, 2]}})");
+  for (const float speed : {12.f, 40.f, 150.f, 600.f}) {
+    SCOPED_TRACE(Format("running at {} u/s", speed));
+    dasher->object().SetPosition(from);
+    dasher->velocity = {};
+    RunFor(0.2f);
+    for (int frame = 0; frame < 60; ++frame) {
+      dasher->velocity = {speed, dasher->velocity.y};
+      Step();
+    }
+    EXPECT_LT(dasher->object().Position().x, 15);
+  }
+
+  // Standing still on the floor, it is swept along by a fast wall that comes at it.
+  const auto pusher =
+      Make(R"({"layer": 21, "Body": {"type": "Kinematic"}, "Collider": {"size": [0.2, 2]}})")
+          ->Get<Body>();
+  pusher->object().SetPosition({from.x + 0.7f, 0.5f});
+  dasher->object().SetPosition(from);
+  dasher->velocity = {};
+  RunFor(0.2f);
+  for (int frame = 0; frame < 4; ++frame) {
+    pusher->velocity = {-150, 0};
+    Step();
+  }
+  EXPECT_LT(dasher->object().Position().x, pusher->object().Position().x);
 }
 
 // A dying enemy's leap, or the hero dropping through a floor: a body whose collider is off meets
