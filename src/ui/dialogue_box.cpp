@@ -1,5 +1,7 @@
 #include "ui/dialogue_box.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/services/publisher.h"
@@ -50,7 +52,7 @@ Routine UI_InGame_对话::Cor_对话(DataInfo_一条对话 对话_一条对话, 
   _Text_说话的人Name->text = _Text_对话文本->text = "";
   _CG()->blocksPointer = true;
   FadeTo(_CG(), 1, kFade).Unscaled();
-  for (const Ref<CanvasGroup>& controls : makeWay_) FadeTo(controls, 0, kFade).Unscaled();
+  MakeWay();
 
   for (const DataInfo_对话内容_Item& line : 对话_一条对话._对话内容) {
     co_await NextFrame();
@@ -90,7 +92,21 @@ void UI_InGame_对话::Dismiss() {
   prompt_->SetActive(false);
   _CG()->blocksPointer = false;
   FadeTo(_CG(), 0, kFade).Unscaled();
-  for (const Ref<CanvasGroup>& controls : makeWay_) FadeTo(controls, 1, kFade).Unscaled();
+  comingBack_.clear();
+  for (size_t i = 0; i < makeWay_.size() && i < madeWayFrom_.size(); ++i)
+    comingBack_.push_back(FadeTo(makeWay_[i], madeWayFrom_[i], kFade).Unscaled());
+}
+
+// A box that comes while the controls are still coming back from the last one takes them as they
+// were before that one.
+void UI_InGame_对话::MakeWay() {
+  const bool returning = std::ranges::any_of(comingBack_, &Tween::Running);
+  for (Tween& tween : comingBack_) tween.Kill();
+  if (!returning) {
+    madeWayFrom_.clear();
+    for (const Ref<CanvasGroup>& controls : makeWay_) madeWayFrom_.push_back(controls->alpha);
+  }
+  for (const Ref<CanvasGroup>& controls : makeWay_) FadeTo(controls, 0, kFade).Unscaled();
 }
 
 }  // namespace piying

@@ -113,6 +113,7 @@ void UIState_游戏暂停界面::OnExit() {
   }
 
   // The switch waits: the player is going home, behind the mask.
+  _Data->_UI_遮罩()->ShowFallen(false);
   const Ref<CanvasGroup> mask = _Data->_UI_遮罩()->_CG();
   const auto onCovered = [this] {
     MapManager::Instance()->F_隐藏上一个地图();

@@ -73,6 +73,19 @@ TEST_F(DialogueBox, TheControlsAtTheFootOfTheScreenMakeWayForTheBox) {
   Tap("keyboard/space");
   ExpectEndedNormally();
   EXPECT_THAT(controls(), testing::Each(1));
+
+  // What was hidden before the box stays hidden after it, also when a second box comes while the
+  // controls are still coming back.
+  On<UI_InGame_Main>("Spells").Get<CanvasGroup>()->alpha = 0;
+  for (const float between : {1.f, 0.1f}) {
+    Say({{1, "二"}});
+    RunFor(2.5f);
+    Tap("keyboard/space");
+    RunFor(between);
+  }
+  RunFor(0.5f);
+  EXPECT_EQ(Opacity(On<UI_InGame_Main>("Controls")), 1);
+  EXPECT_EQ(Opacity(On<UI_InGame_Main>("Spells")), 0);
 }
 
 TEST_F(DialogueBox, OnATouchDeviceARestingFingerGoesOn) {

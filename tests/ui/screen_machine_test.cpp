@@ -89,6 +89,14 @@ TEST_F(ScreenMachine, OnlyTheRoadBackFromAFallIsToldOnTheMask) {
 
   GoToMap(102);
   EXPECT_FALSE(fallen());
+
+  // Nor on the way home after one.
+  hero()->F_杀死玩家();
+  WaitForPlay();
+  Tap("keyboard/escape");
+  Tap("gamepad/select");
+  RunFor(0.3f);
+  EXPECT_TRUE(MaskAlpha() > 0.5f && !fallen());
 }
 
 TEST_F(ScreenMachine, ABrokenRoadIsReportedAndStillLeadsSomewhere) {
