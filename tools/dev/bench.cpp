@@ -256,12 +256,14 @@ void MeasureCrowds(Engine& engine) {
                  kCrowdMap, count, spread ? "spread" : "piled", frame * 1e3, bare * 1e3,
                  perEnemy.back() * 1e6));
     }
-    const double growth = perEnemy.back() / perEnemy.front();
-    Report(Format("what an enemy adds to a frame in a crowd of {} against one of {}, {}",
-                  kCrowds[2], kCrowds[0], spread ? "spread" : "piled"),
-           Format("{:.2f} x ({:.1f} us against {:.1f} us), {}", growth, perEnemy.back() * 1e6,
-                  perEnemy.front() * 1e6, AtPeak()),
-           "at most 2 x", growth <= 2);
+    // What the largest crowd adds to a frame, against what one a tenth its size adds.
+    const double growth = perEnemy[2] * kCrowds[2] / (perEnemy[1] * kCrowds[1]);
+    Report(Format("what a crowd of {} adds to a frame against one of {}, {}", kCrowds[2],
+                  kCrowds[1], spread ? "spread" : "piled"),
+           Format("{:.1f} x ({:.1f} us an enemy against {:.1f} us; {:.1f} us in one of {}), {}",
+                  growth, perEnemy[2] * 1e6, perEnemy[1] * 1e6, perEnemy[0] * 1e6, kCrowds[0],
+                  AtPeak()),
+           "at most 12 x", growth <= 12);
   }
 }
 
@@ -284,7 +286,7 @@ void MeasurePlaythrough(Engine& engine) {
              "s of processor time and {:.1f} s on the clock), {}",
              played / spent, played / onTheClock, played, Clock::Frame() - frameAtStart, spent,
              onTheClock, AtPeak()),
-      "at least 100 x in processor time", played / spent >= 100);
+      "at least 200 x in processor time", played / spent >= 200);
 }
 
 // A frame as the player gets it: run, then drawn at the size of the screen.
@@ -362,7 +364,7 @@ void MeasureFrames(Engine& engine, int only) {
   Report(Format("worst frame in play, drawn at 1280 x 720, in {} boss fights with {} autosaves "
                 "(map {}, its frame {}), on the clock",
                 maps.size(), saves, worstMap, worstFrame),
-         Format("{:.1f} ms, {}", worst * 1e3, AtPeak()), "at most 33 ms", worst <= 0.033);
+         Format("{:.1f} ms, {}", worst * 1e3, AtPeak()), "at most 16.7 ms", worst <= 1.0 / 60);
   Note(Format("  the busiest map to draw: {}, {:.1f} ms a frame", busiestMap,
               busiest / kPlayFrames * 1e3));
   std::cout << "busiest\t" << busiestMap << std::endl;
@@ -378,11 +380,13 @@ void MeasureSwitches(Engine& engine) {
   int stride = 7;
   while (std::gcd(stride, round) != 1) ++stride;
   std::vector<double> means;
+  double peak = 0;
   for (int i = 0; i < kSwitches; ++i) {
     session.GoTo(maps[static_cast<size_t>(i * stride % round)]);
     DrawnFrame(engine);
     if (i % round == 0) means.push_back(0);
     means.back() += MegabytesResident() / round;
+    peak = std::max(peak, MegabytesResident());
   }
   if (kSwitches % round != 0) means.pop_back();
   if (means.size() < 3) throw std::runtime_error("too few switches for two whole rounds");
@@ -393,6 +397,8 @@ void MeasureSwitches(Engine& engine) {
                 "maps after the first",
                 kSwitches, round),
          Format("{} MB; {}", rounds.substr(2), AtPeak()), "no growth, within 5 MB", growth <= 5);
+  Report(Format("memory over {} map switches, the most resident after any", kSwitches),
+         Format("{:.0f} MB, {}", peak, AtPeak()), "at most 150 MB", peak <= 150);
 }
 
 // What this program was started with, but for what to measure, which is given anew.

@@ -307,8 +307,8 @@ void MeasureGameWindow(Engine& engine, int map) {
   Report(Format("map {}'s boss fight, in the game's own window with its sound, continued from a "
                 "save and fought with keys, in processor time",
                 map),
-         Format("{}; the hero fell {} times", ofFloor(boss), falls), "at most 1.5 cores",
-         boss.Cores() <= 1.5);
+         Format("{}; the hero fell {} times", ofFloor(boss), falls), "at most 5 x the floor's",
+         boss.Cores() <= 5 * bare.Cores());
   const Lateness late = LatenessIn(boss.log);
   Report(Format("frames late in map {}'s boss fight, as the game's own log tells, counting each "
                 "late frame's whole lateness though the game catches up",
@@ -317,7 +317,7 @@ void MeasureGameWindow(Engine& engine, int map) {
          late.worst < kFrameTime && late.givenUp == 0);
   Report(Format("the game's peak memory (VmHWM), from its start through map {}'s fight", map),
          Format("{:.0f} MB, {:.1f} x the floor's {:.0f} MB", peak, peak / floorPeak, floorPeak),
-         "at most 200 MB", peak <= 200);
+         "at most 60 MB", peak <= 60);
 }
 
 }  // namespace piying::dev
