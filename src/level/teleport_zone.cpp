@@ -14,10 +14,17 @@ void MapExit::Describe(Fields& f) {
   f("_PlayerPos", _PlayerPos, kRequired);
   f("_已上锁", _已上锁);
   f("_已上锁_解锁", _已上锁_解锁);
+  f("signs", signs);
+}
+
+void MapExit::AfterFrame() {
+  for (const Ref<Object>& sign : signs) {
+    if (sign->Active() != Open()) sign->SetActive(Open());
+  }
 }
 
 void MapExit::OnTriggerEnter(Collider& other) {
-  const bool open = !_已上锁 || _已上锁_解锁;
+  const bool open = Open();
   const bool leadsSomewhere = _Next_MapID >= 0 && _Next_传送点ID >= 0;
   if (GameManager::_CanPlay && open && leadsSomewhere && IsHero(other)) Travel();
 }

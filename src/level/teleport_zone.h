@@ -1,6 +1,8 @@
 // The exits that join maps: walking into one leads to a numbered arrival point of another map.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace piying {
@@ -19,10 +21,16 @@ class MapExit : public Component {
   bool _已上锁 = false;
   // The lock has been released, whoever set it.
   bool _已上锁_解锁 = false;
+  // What beckons the hero on, shown only while the way is open.
+  std::vector<Ref<Object>> signs;
+
+  bool Open() const { return !_已上锁 || _已上锁_解锁; }
 
  private:
   virtual void Travel() = 0;
   void OnTriggerEnter(Collider& other) final;
+  // After everything of the frame, whatever unlocked it.
+  void AfterFrame() override;
 };
 
 class C_传送区域 final : public MapExit {

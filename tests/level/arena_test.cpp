@@ -217,6 +217,7 @@ TEST_F(BossArena, OfThreeBossesEndsOnlyWithTheThird) {
   EXPECT_FALSE(mist->Playing());
   EXPECT_TRUE(boss()->_开启Boss死亡UI);
   Win({3, -2});
+  Step();
   EXPECT_TRUE(ExitOpen() && chest());
 }
 

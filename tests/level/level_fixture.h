@@ -35,10 +35,12 @@ class LevelTest : public GameTest {
     MapManager::Instance()->F_显示地图(root->Get<MapController>()->Init(kFirstMap), false);
   }
   static void Revisit() { MapManager::Instance()->F_显示地图(map(), false); }
-  // Whether the map's first way out lets the hero through.
+  // Whether the map's first way out lets the hero through, and beckons him on only then.
   static bool ExitOpen() {
     const auto zone = map()->_List_传送区域.at(0);
-    return !zone->_已上锁 || zone->_已上锁_解锁;
+    const bool open = !zone->_已上锁 || zone->_已上锁_解锁;
+    for (const auto& sign : zone->signs) EXPECT_EQ(sign->Active(), open) << sign->name;
+    return open;
   }
 
   static Ref<Target> PlaceTarget(Vec2 position, int faction = kHeroFaction) {
