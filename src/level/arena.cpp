@@ -1,9 +1,12 @@
 #include "level/arena.h"
 
+#include <algorithm>
+
 #include "enemy/boss_events.h"
 #include "engine/drawing/particles.h"
 #include "game/camera_controller.h"
 #include "game/layers.h"
+#include "game/map_controller.h"
 #include "game/map_manager.h"
 #include "level/boss_cloud.h"
 #include "level/chest.h"
@@ -164,9 +167,15 @@ void C_二进墙::Expose(Operations& operations) {
   operations("F_Boss已死亡", this, &C_二进墙::F_Boss已死亡);
 }
 
+// The view stops at the anchor, but never past the map's own ends.
 void C_二进墙::F_关闭二进墙() {
   const auto camera = CameraController::Instance();
-  const Vec2 anchor = _Tsf_更新边界锚点->Position();
+  Vec2 anchor = _Tsf_更新边界锚点->Position();
+  if (const auto map = MapManager::Instance()->F_得到当前地图(); map && map->_GSC) {
+    const GameSceneController& scene = *map->_GSC;
+    anchor.x =
+        std::clamp(anchor.x, scene._Tsf_左边界->Position().x, scene._Tsf_右边界->Position().x);
+  }
   switch (_Enum_二进墙类型) {  // clang-format off
     case Enum_二进墙类型::左开右闭: return camera->F_更新左边界(anchor.x, _镜头补间时间);
     case Enum_二进墙类型::左闭右开: return camera->F_更新右边界(anchor.x, _镜头补间时间);

@@ -97,6 +97,20 @@ TEST_F(BossArena, ShutsTheHeroInUntilTheBossFalls) {
   EXPECT_EQ(chest()->object().Position(), (Vec2{3, -2}));
 }
 
+// Where the map ends closer behind a wall than the wall's own stop, the view stops at the map's
+// end.
+TEST_F(BossArena, TheClosedViewNeverPassesTheMapsEnd) {
+  ShowMap(R"({"name": "Right", "position": [25, 0]},
+    {"name": "上香点", "children": [{"extends": "templates/level/arena", "children": [
+      {"name": "Chest", "C_宝箱": {"_BossName": "广智", "_宝箱ID": 7}},
+      {"name": "Spawner", "C_Boss生成器": {"_BossName": "广智", "_BossPrefab": {"StrawBoss": {}}}}]}]})");
+  Step(2);
+  const float left = LeftmostView(), right = CameraController::Instance()->_CameraMaxX;
+  Walk(kRight, 1.5f);
+  ASSERT_GT(LeftmostView(), left) << "the arena closes";
+  EXPECT_FLOAT_EQ(CameraController::Instance()->_CameraMaxX, right);
+}
+
 TEST_F(BossArena, WithoutTheLockLeavesExitsAndViewAlone) {
   ShowPlainArena(R"(, "_锁门": false)");
   const float wholeMap = LeftmostView();
