@@ -24,9 +24,8 @@ void MapExit::AfterFrame() {
 }
 
 void MapExit::OnTriggerEnter(Collider& other) {
-  const bool open = Open();
   const bool leadsSomewhere = _Next_MapID >= 0 && _Next_传送点ID >= 0;
-  if (GameManager::_CanPlay && open && leadsSomewhere && IsHero(other)) Travel();
+  if (GameManager::_CanPlay && Open() && leadsSomewhere && IsHero(other)) Travel();
 }
 
 void C_传送区域::Travel() {

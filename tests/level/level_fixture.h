@@ -38,7 +38,7 @@ class LevelTest : public GameTest {
   // Whether the map's first way out lets the hero through, and beckons him on only then.
   static bool ExitOpen() {
     const auto zone = map()->_List_传送区域.at(0);
-    const bool open = !zone->_已上锁 || zone->_已上锁_解锁;
+    const bool open = zone->Open();
     for (const auto& sign : zone->signs) EXPECT_EQ(sign->Active(), open) << sign->name;
     return open;
   }

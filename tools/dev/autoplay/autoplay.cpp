@@ -456,8 +456,8 @@ class Autoplayer {
     const auto exits = map_->object().GetAllInChildren<MapExit>();
     const bool underway = std::ranges::any_of(exits, [&](const auto& exit) {
       goal = exit->object().Position();
-      return Destination(*exit) == *next && exit->Running() &&
-             (!exit->_已上锁 || exit->_已上锁_解锁) && WalkInto(exit->object());
+      return Destination(*exit) == *next && exit->Running() && exit->Open() &&
+             WalkInto(exit->object());
     });
     // A way on below a sand slide is reached down the slide; a way that he walks at and never
     // nears, such as back up a slide, is none.
