@@ -224,6 +224,8 @@ class Object final : public Tracked {
     return dynamic_cast<T*>(FirstAbove(&IsA<T>));
   }
   Component* FirstBelow(ComponentTest test, Search search) const;
+  // Depth first; with a test, only those that pass it.
+  std::vector<Component*> ComponentsBelow(Search search, ComponentTest test = nullptr) const;
 
   // On an active object, the creation and enable hooks have run when this returns.
   template <class T>
@@ -255,8 +257,6 @@ class Object final : public Tracked {
   Component& Attach(std::unique_ptr<Component> component);
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
-  // Depth first; with a test, only those that pass it.
-  std::vector<Component*> ComponentsBelow(Search search, ComponentTest test = nullptr) const;
   // Brings `active_` in line with the tree, and runs the hooks that follow from that.
   void RefreshActivity();
   void MarkActivity(std::vector<Component*>& changed);

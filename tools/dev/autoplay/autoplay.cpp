@@ -13,6 +13,7 @@
 #include "dev/autoplay/navigator.h"
 #include "dev/autoplay/shooter.h"
 #include "dev/autoplay/slider.h"
+#include "dev/autoplay/survey.h"
 #include "dev/autoplay/taxi.h"
 #include "dev/autoplay/trainer.h"
 #include "dev/commands.h"
@@ -184,6 +185,21 @@ class Autoplayer {
   enum class Mashed { Withstood, Outlasted, Fell };
 
   void Frame() {
+    {
+      // What the world holds stays as it is until it steps.
+      const Survey survey;
+      Act();
+    }
+    hands_.Commit(engine_);
+    engine_.Step();
+
+    if (!options_.shots.empty() && Clock::Frame() % kFramesBetweenShots == 0) Shoot();
+    if (Clock::UnscaledNow() - progressAt_ > kPatienceSeconds)
+      throw std::runtime_error("stuck " + Whereabouts());
+  }
+
+  // What the hands do this frame.
+  void Act() {
     const auto game = FindInWorld<GameManager>();
     hero_ = game ? game->ExistingHero() : nullptr;
     if (hero_) {
@@ -212,12 +228,6 @@ class Autoplayer {
     } else if (Clock::Frame() % kFramesBetweenMenuPresses == 0) {
       hands_.Tap("south");
     }
-    hands_.Commit(engine_);
-    engine_.Step();
-
-    if (!options_.shots.empty() && Clock::Frame() % kFramesBetweenShots == 0) Shoot();
-    if (Clock::UnscaledNow() - progressAt_ > kPatienceSeconds)
-      throw std::runtime_error("stuck " + Whereabouts());
   }
 
   void Decide() {
@@ -250,7 +260,7 @@ class Autoplayer {
       // has done so in a while. An arena whose last boss is still to come keeps him here.
       if (!BossAlive() && ArenaAwaits() && StepOnStage()) return;
       if (BossAlive() || ArenaAwaits()) bossAliveAt_ = Clock::UnscaledNow();
-      if (FindInWorld<EnemyAI_Boss>() &&
+      if (Survey::First<EnemyAI_Boss>() &&
           Clock::UnscaledNow() - bossAliveAt_ < kSecondsForAFallenBoss)
         return;
       finished_.insert(map_->_MapID());
@@ -515,7 +525,7 @@ class Autoplayer {
     const float hurtBy = health_ - health;
     health_ = health;
     Ref<EnemyAI_Boss> nearest;
-    for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+    for (const auto& boss : Survey::All<EnemyAI_Boss>()) {
       // Those before the last of a row of bosses may bear an id that is beaten already.
       if (boss->_Data()._Is死亡 || Beaten(boss->Parts()._EnemyID)) continue;
       Bout& bout = bouts_[boss->Parts()._EnemyID];
@@ -578,7 +588,7 @@ class Autoplayer {
   // Stands before each boss the first time and only strikes: no boss may fall to that.
   bool Mash() {
     if (!mashing_) {
-      for (const auto& boss : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+      for (const auto& boss : Survey::All<EnemyAI_Boss>()) {
         const Enum_Enemy id = boss->Parts()._EnemyID;
         if (boss->_Data()._Is死亡 || Beaten(id) || mashes_.contains(id)) continue;
         mashing_ = id;
@@ -589,7 +599,7 @@ class Autoplayer {
       if (!mashing_) return false;
     }
     Ref<EnemyAI_Boss> boss;
-    for (const auto& one : WorldRoot().GetAllInChildren<EnemyAI_Boss>()) {
+    for (const auto& one : Survey::All<EnemyAI_Boss>()) {
       if (!one->_Data()._Is死亡 && one->Parts()._EnemyID == *mashing_) boss = one;
     }
     // Between his forms, or not yet come, there is nothing to strike.
@@ -705,7 +715,7 @@ class Autoplayer {
   }
 
   static bool BossAlive() {
-    return std::ranges::any_of(WorldRoot().GetAllInChildren<EnemyAI_Boss>(),
+    return std::ranges::any_of(Survey::All<EnemyAI_Boss>(),
                                [](const auto& boss) { return !boss->_Data()._Is死亡; });
   }
 

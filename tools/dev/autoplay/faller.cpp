@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/survey.h"
 #include "engine/drawing/camera.h"
 #include "engine/physics/physics.h"
 #include "game/layers.h"
@@ -77,13 +78,13 @@ bool Holds(const C_平台& floor) {
 }  // namespace
 
 bool Faller::Down() {
-  const auto shaft = WorldRoot().GetInChildren<C_是Tobble就下地狱100层>();
+  const auto shaft = Survey::First<C_是Tobble就下地狱100层>();
   return shaft && shaft->_是Tobble就下地狱100层_底部->_到达底部;
 }
 
 bool Faller::Fall(PlayerController& hero) {
   const bool falling = hero._FSM.currStateName == Player_StateName_Type::下地狱100层;
-  const auto shafts = WorldRoot().GetAllInChildren<C_是Tobble就下地狱100层>();
+  const auto shafts = Survey::All<C_是Tobble就下地狱100层>();
   if (shafts.empty()) return falling;
   const C_是Tobble就下地狱100层& shaft = *shafts.front();
   const Vec2 here = hero.object().Position();

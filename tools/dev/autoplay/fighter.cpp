@@ -1,6 +1,7 @@
 #include "dev/autoplay/fighter.h"
 
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/survey.h"
 #include "enemies/chapter3/huangmei.h"
 #include "enemy/boss.h"
 #include "enemy/enemy_ai.h"
@@ -71,7 +72,7 @@ const Clip* Playing(EnemyAI_Base& foe) {
 }  // namespace
 
 std::vector<Ref<EnemyAI_Base>> Fighter::Foes(Vec2 from) {
-  auto foes = WorldRoot().GetAllInChildren<EnemyAI_Base>();
+  auto foes = Survey::All<EnemyAI_Base>();
   std::erase_if(foes, [](const auto& foe) {
     return foe->_阵营() == kHeroFaction || foe->_Data()._Is死亡 || foe->_Data()._Is虚幻;
   });
@@ -96,7 +97,7 @@ void Fighter::Look(const std::vector<Ref<EnemyAI_Base>>& foes) {
   moves_ = std::move(moves);
 
   std::vector<Harm> harms;
-  for (const auto& shape : WorldRoot().GetAllInChildren<Collider>()) {
+  for (const auto& shape : Survey::All<Collider>()) {
     if (shape->Layer() != kHitboxLayer || !shape->Running() || !Hostile(*shape) ||
         !Overlap(view, BoundsOf(*shape)))
       continue;

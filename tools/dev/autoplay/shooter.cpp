@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dev/autoplay/survey.h"
 #include "enemies/chapter3/qingfu.h"
 #include "level/projectiles.h"
 #include "player/player_controller.h"
@@ -27,7 +28,7 @@ bool Pilot::Fly(PlayerController& hero) {
   const float stamina = hero._Data()->_Curr气力();
 
   Ref<C_弹道_弓箭> dart;
-  for (const auto& flying : WorldRoot().GetAllInChildren<C_弹道_弓箭>()) {
+  for (const auto& flying : Survey::All<C_弹道_弓箭>()) {
     const Vec2 towards = here - flying->object().Position();
     if (flying->_阵营 == hero._阵营() || towards.Length() > kDartNear) continue;
     if (Dot(towards, flying->_Dir) <= 0) continue;
@@ -37,7 +38,7 @@ bool Pilot::Fly(PlayerController& hero) {
   }
 
   Ref<EnemyAI_青蝠_飞机> prey;
-  for (const auto& bat : WorldRoot().GetAllInChildren<EnemyAI_青蝠_飞机>()) {
+  for (const auto& bat : Survey::All<EnemyAI_青蝠_飞机>()) {
     if (bat->_Data()._Is死亡) continue;
     if (!prey ||
         Distance(here, bat->object().Position()) < Distance(here, prey->object().Position()))

@@ -1,6 +1,7 @@
 #include "dev/autoplay/slider.h"
 
 #include "dev/autoplay/navigator.h"
+#include "dev/autoplay/survey.h"
 #include "level/sand_slide.h"
 #include "level/trigger_relay.h"
 #include "player/player_controller.h"
@@ -25,8 +26,8 @@ bool Slider::Ride(PlayerController& hero) {
   if (Physics::OverlapCircle(here, kOnTheSand, kSlope).empty()) return true;
 
   const float speed = std::max(hero._Data()->_Mono组件->_Rb2D->velocity.x, 0.f);
-  const bool rockAhead = std::ranges::any_of(
-      WorldRoot().GetAllInChildren<C_滑沙_障碍物>(), [&](const Ref<C_滑沙_障碍物>& rock) {
+  const bool rockAhead =
+      std::ranges::any_of(Survey::All<C_滑沙_障碍物>(), [&](const Ref<C_滑沙_障碍物>& rock) {
         const float ahead = rock->object().Position().x - here.x;
         return ahead > kNearest * speed + 0.8f && ahead < kFarthest * speed + 2;
       });

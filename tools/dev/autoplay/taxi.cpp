@@ -1,5 +1,6 @@
 #include "dev/autoplay/taxi.h"
 
+#include "dev/autoplay/survey.h"
 #include "engine/canvas/controls.h"
 #include "game/data_manager.h"
 #include "game/map_manager.h"
@@ -29,7 +30,7 @@ Ref<Button> Saying(const std::vector<Ref<Button>>& buttons, const std::string& l
 
 bool Taxi::Ride(PlayerController& hero, int map) {
   ++framesSinceTouch_;
-  const auto panel = FindInWorld<ItemUI_出租云>();
+  const auto panel = Survey::First<ItemUI_出租云>();
   if (panel && panel->_打开云) {
     if (framesSinceTouch_ < kFramesBetweenTouches) return true;
     const auto& maps = *MyDataManager::Instance()->_SOData_Map;
@@ -53,7 +54,7 @@ bool Taxi::Ride(PlayerController& hero, int map) {
     return true;
   }
   // Landing, or taking off after an earlier call.
-  if (FindInWorld<C_出租云>()) return true;
+  if (Survey::First<C_出租云>()) return true;
   if (!hero._Data()->_IsOk_出租云() || !hero._Is_正常移动()) return false;
   hands_.Tap("dpad/down");
   return true;

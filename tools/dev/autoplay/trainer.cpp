@@ -1,5 +1,6 @@
 #include "dev/autoplay/trainer.h"
 
+#include "dev/autoplay/survey.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls.h"
 #include "game/data_manager.h"
@@ -38,7 +39,7 @@ bool Trainer::Close(int points) {
 }
 
 bool Trainer::Train(bool calm) {
-  const auto screen = FindInWorld<UI_InGame_Main_修行>();
+  const auto screen = Survey::First<UI_InGame_Main_修行>();
   if (!screen) return false;
   const int points = Data()._修行点();
   if (points < leftOver_) leftOver_ = points;

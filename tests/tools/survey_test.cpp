@@ -1,0 +1,69 @@
+// The autoplayer's one walk of the world a frame answers as the walks it stands in for.
+#include "dev/autoplay/survey.h"
+
+#include <utility>
+
+#include "support/engine_fixture.h"
+
+namespace piying {
+namespace {
+
+using testing::ElementsAreArray;
+
+class Marked {
+ public:
+  virtual ~Marked() = default;
+};
+template <int N>
+class Kind : public Component {};
+template <int N>
+class MarkedKind final : public Kind<N>, public Marked {};
+
+// More classes than the survey's numbering first has room for, plain on the root and marked on
+// the child.
+template <int... N>
+void AddKinds(Object& root, Object& child, std::integer_sequence<int, N...>) {
+  (root.Add<Kind<N>>(), ...);
+  (child.Add<MarkedKind<N>>(), ...);
+}
+
+template <class T>
+std::vector<T*> Pointers(const std::vector<Ref<T>>& refs) {
+  std::vector<T*> pointers;
+  for (const auto& ref : refs) pointers.push_back(ref.Get());
+  return pointers;
+}
+
+using Surveying = EngineTest;
+
+TEST_F(Surveying, AnswersAsTheWalksOfTheWorldDoFromOneWalkAFrame) {
+  const auto root = Make(R"({"name": "root", "children": [{"name": "child"}]})");
+  const auto child = root->Find("child");
+  AddKinds(*root, *child, std::make_integer_sequence<int, 80>());
+
+  const auto walked = Pointers(WorldRoot().GetAllInChildren<Marked>());
+  ASSERT_EQ(walked.size(), 80);
+  {
+    const dev::Survey survey;
+    EXPECT_THAT(Pointers(dev::Survey::All<Marked>()), ElementsAreArray(walked));
+    EXPECT_THAT(Pointers(dev::Survey::All<Kind<41>>()),
+                ElementsAreArray(Pointers(WorldRoot().GetAllInChildren<Kind<41>>())));
+    EXPECT_EQ(dev::Survey::First<Marked>().Get(), walked.front());
+    // Asked again in the same survey, the same.
+    EXPECT_THAT(Pointers(dev::Survey::All<Marked>()), ElementsAreArray(walked));
+  }
+  // The world changes between surveys, and each finds it as it is.
+  child->SetActive(false);
+  {
+    const dev::Survey survey;
+    EXPECT_TRUE(dev::Survey::All<Marked>().empty());
+    EXPECT_EQ(dev::Survey::All<Kind<41>>().size(), 1);
+  }
+  // Without a survey every question walks the world.
+  child->SetActive(true);
+  EXPECT_THAT(Pointers(dev::Survey::All<Marked>()), ElementsAreArray(walked));
+  EXPECT_FALSE(dev::Survey::First<Kind<80>>());
+}
+
+}  // namespace
+}  // namespace piying

@@ -1,0 +1,47 @@
+// The autoplayer asks the world the same questions many times a frame: every foe, every boss,
+// every shape that hurts, the levelling screen. The world changes only while it steps, so while a
+// Survey lives the tree is walked once and each kind is picked out of that walk once; without one,
+// every question walks the tree again. The answers are those of the walks, in the same order.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace piying::dev {
+
+class Survey {
+ public:
+  // For the part of a frame before the world steps; one at a time.
+  Survey();
+  ~Survey();
+  Survey(const Survey&) = delete;
+  Survey& operator=(const Survey&) = delete;
+
+  // As WorldRoot().GetAllInChildren<T>().
+  template <class T>
+  static std::vector<Ref<T>> All() {
+    std::vector<Ref<T>> found;
+    for (Component* component : Kind(&IsA<T>)) found.push_back(dynamic_cast<T*>(component));
+    return found;
+  }
+  // As FindInWorld<T>().
+  template <class T>
+  static Ref<T> First() {
+    const std::vector<Component*>& kind = Kind(&IsA<T>);
+    return kind.empty() ? nullptr : dynamic_cast<T*>(kind.front());
+  }
+
+ private:
+  static const std::vector<Component*>& Kind(ComponentTest test);
+
+  std::vector<Component*> everything_;
+  // Each of those by the number of its class, which a class keeps for the program's life: a test
+  // is put to one component of each class, not to every component.
+  std::vector<std::uint32_t> classes_;
+  std::map<ComponentTest, std::vector<Component*>> kinds_;
+};
+
+}  // namespace piying::dev
