@@ -3,32 +3,15 @@
 #include <utility>
 
 #include "support/engine_fixture.h"
+#include "support/kinds.h"
 
 namespace piying {
 namespace {
 
+using namespace kinds;
 using testing::ElementsAreArray;
 
-class Marked {
- public:
-  virtual ~Marked() = default;
-};
-template <int N>
-class Kind : public Component {};
-// The interface comes second, so that finding it moves the pointer.
-template <int N>
-class MarkedKind final : public Kind<N>, public Marked {};
-
 using Searching = EngineTest;
-
-// More kinds than a search first has room to remember, each plain and marked, on children in turn.
-template <int... N>
-std::vector<Marked*> AddKinds(Object& root, Object& child, std::integer_sequence<int, N...>) {
-  (root.Add<Kind<N>>(), ...);
-  std::vector<Marked*> marked;
-  (marked.push_back(child.Add<MarkedKind<N>>().Get()), ...);
-  return marked;
-}
 
 TEST_F(Searching, FindsEveryKindThroughItsBasesAndInterfacesWhereItMayLook) {
   const auto root = Make(R"({"name": "root", "children": [{"name": "child"}]})");

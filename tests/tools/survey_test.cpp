@@ -4,28 +4,13 @@
 #include <utility>
 
 #include "support/engine_fixture.h"
+#include "support/kinds.h"
 
 namespace piying {
 namespace {
 
+using namespace kinds;
 using testing::ElementsAreArray;
-
-class Marked {
- public:
-  virtual ~Marked() = default;
-};
-template <int N>
-class Kind : public Component {};
-template <int N>
-class MarkedKind final : public Kind<N>, public Marked {};
-
-// More classes than the survey's numbering first has room for, plain on the root and marked on
-// the child.
-template <int... N>
-void AddKinds(Object& root, Object& child, std::integer_sequence<int, N...>) {
-  (root.Add<Kind<N>>(), ...);
-  (child.Add<MarkedKind<N>>(), ...);
-}
 
 template <class T>
 std::vector<T*> Pointers(const std::vector<Ref<T>>& refs) {
