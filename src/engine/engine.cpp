@@ -63,6 +63,7 @@ Engine::Engine(BootOptions options) {
 // No hook runs, so nothing can reach for a manager that is already gone.
 Engine::~Engine() {
   Preferences::Flush();
+  Preferences::Settle();
   GlobalBase::ResetAll();
 }
 

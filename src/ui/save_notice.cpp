@@ -141,6 +141,8 @@ void SaveNotice::Hint() {
 }
 
 bool SaveNotice::AskBeforeLeaving(Handler<> leave) {
+  // How the last save went, once it is written.
+  Preferences::Settle();
   if (Preferences::LastWrite() == StoreTrouble::None) return false;
   if (Asking()) return true;
   Ask("进度还没有存下",

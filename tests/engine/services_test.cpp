@@ -1,10 +1,14 @@
 // The preference store under every mishap, sound commands, links and the publisher.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "engine/canvas/controls.h"
 #include "engine/core/clock.h"
@@ -90,6 +94,7 @@ TEST_F(PreferenceStore, TwoGamesOnOneStoreNeverMixTheirFlushes) {
 TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
   Preferences::SetInt("level", 1);
   Preferences::Flush();
+  Preferences::Settle();
   const std::string good = files.Read("data/preferences.json");
 
   // The new file is cut off half way.
@@ -100,6 +105,7 @@ TEST_F(PreferenceStore, KeepsItsLastGoodContentsOnAFullDiskAndTriesAgain) {
   Preferences::SetInt("level", 2);
   setrlimit(RLIMIT_FSIZE, &full);
   Preferences::Flush();
+  Preferences::Settle();
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
@@ -119,6 +125,7 @@ TEST_F(PreferenceStore, SetsGarbageAsideAndNeverOverwritesIt) {
     EXPECT_FALSE(Preferences::Has("level"));
     Preferences::SetInt("level", 1);
     Preferences::Flush();
+    Preferences::Settle();
   }
   for (size_t i = 0; i < std::size(wrecks); ++i)
     EXPECT_EQ(files.Read(Format("data/preferences.json.unreadable-{}", i + 1)), wrecks[i]);
@@ -155,6 +162,7 @@ TEST_F(PreferenceStore, SaysWhyItCouldNotBeReadAndSetsItAsideUnread) {
     // The game goes on, and saves anew beside what it set aside.
     Preferences::SetInt("level", n);
     Preferences::Flush();
+    Preferences::Settle();
     EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
     Reboot();
     EXPECT_EQ(Preferences::GetInt("level"), n);
@@ -186,6 +194,7 @@ TEST_F(PreferenceStore, AFailedFlushSaysWhyOnceAndCountsEveryTry) {
   for (int n = 1; n <= 3; ++n) {
     Preferences::SetInt("level", n);
     Preferences::Flush();
+    Preferences::Settle();
     EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::NoRoom);
     EXPECT_EQ(Preferences::Writes(), n);
   }
@@ -193,16 +202,58 @@ TEST_F(PreferenceStore, AFailedFlushSaysWhyOnceAndCountsEveryTry) {
   std::signal(SIGXFSZ, handler);
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
   Preferences::Flush();
+  Preferences::Settle();
   EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
   EXPECT_EQ(Preferences::Writes(), 4);
   // Nothing new to write is no try.
   Preferences::Flush();
+  Preferences::Settle();
   EXPECT_EQ(Preferences::Writes(), 4);
+}
+
+// The disk's wait is not the frame's: a flush returns while the write it handed over is held up,
+// and what that write came to is known once it has ended.
+TEST_F(PreferenceStore, AFlushReturnsWhileTheDiskIsBusyAndItsOutcomeComesLater) {
+  Preferences::SetInt("level", 1);
+  Preferences::Flush();
+  Preferences::Settle();
+  // The next draft's name holds a pipe, whose writer waits until someone reads it; and a pipe
+  // cannot be synced, so that write fails.
+  const std::string draft = files.path() + Format("/data/preferences.json.{}.new", getpid());
+  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  std::string drafted;
+  std::thread reader([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const int pipe = open(draft.c_str(), O_RDONLY);
+    char buffer[256];
+    for (ssize_t got; (got = read(pipe, buffer, sizeof buffer)) > 0;)
+      drafted.append(buffer, static_cast<size_t>(got));
+    close(pipe);
+  });
+  Preferences::SetInt("level", 2);
+  const auto start = std::chrono::steady_clock::now();
+  Preferences::Flush();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(Preferences::Writes(), 1);
+  EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
+  reader.join();
+  Preferences::Settle();
+  EXPECT_EQ(drafted, R"({"level":2})");
+  EXPECT_EQ(Preferences::Writes(), 2);
+  EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::Other);
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("cannot save")));
+  // The failed write is tried again, and the pipe is gone with its draft.
+  Preferences::Flush();
+  Preferences::Settle();
+  EXPECT_EQ(Preferences::LastWrite(), StoreTrouble::None);
+  Reboot();
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
 TEST_F(PreferenceStore, KeepsATextAsideOnceInAFileOfItsOwn) {
   Preferences::SetInt("level", 1);
   Preferences::Flush();
+  Preferences::Settle();
   const std::string store = files.Read("data/preferences.json");
   EXPECT_EQ(Preferences::KeepAside("save", "broken"), "save.unreadable-1");
   EXPECT_EQ(Preferences::KeepAside("save", "other"), "save.unreadable-2");

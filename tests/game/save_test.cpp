@@ -228,12 +228,13 @@ TEST_F(SaveOnDisk, AGameKilledWhileItSavesStartsFromItsLastSaveOrTheOneBefore) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      // The child says when each save begins (n) and when it has ended (-n).
+      // The child says when each save begins (n) and when it is written (-n).
       close(report[0]);
       for (int n = last + 1;; ++n) {
         record() = NthSave(n);
         if (write(report[1], &n, sizeof n) != sizeof n) _exit(1);
         data()->F_保存数据();
+        Preferences::Settle();
         const int done = -n;
         if (write(report[1], &done, sizeof done) != sizeof done) _exit(1);
       }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/clock.h"
+#include "engine/services/preferences.h"
 #include "game/types.h"
 #include "platform/desktop.h"
 
@@ -97,7 +98,10 @@ Ref<Object> EngineTest::Make(std::string_view json, const Placement& placement) 
 }
 
 void EngineTest::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) engine->Step();
+  for (int frame = 0; frame < frames; ++frame) {
+    engine->Step();
+    Preferences::Settle();
+  }
 }
 
 void EngineTest::RunFor(float seconds) { Step(RoundToInt(seconds / Clock::kUnscaledDelta)); }

@@ -58,6 +58,8 @@ class EngineTest : public testing::Test {
   // Instantiates an object tree written in place.
   static Ref<Object> Make(std::string_view json, const Placement& placement = {});
 
+  // Test frames come far faster than the disk: each waits for the save under way, so that its
+  // outcome is known on the frame after it, as it would be at sixty frames a second.
   void Step(int frames = 1);
   // In unscaled time.
   void RunFor(float seconds);

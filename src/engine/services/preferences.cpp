@@ -1,12 +1,17 @@
 #include "engine/services/preferences.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -18,6 +23,99 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void WriteWhole(const fs::path& file, std::string_view text);
+
+// Writes the store's file away from the game's frames: a flush hands over the text, and the wait
+// for the disk, which a sync makes tens of milliseconds long on a busy one, is this thread's.
+class Writer {
+ public:
+  Writer() = default;
+  Writer(const Writer&) = delete;
+  // What was handed over is written before the thread ends.
+  ~Writer() {
+    if (!thread_) return;
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_->join();
+    if (live == this) live = nullptr;
+  }
+
+  // Each text is the whole store, so one still waiting gives way to the newer.
+  void Hand(fs::path file, std::string text) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.emplace(std::move(file), std::move(text));
+    }
+    if (!thread_) Start();
+    changed_.notify_all();
+  }
+
+  // Until nothing waits and nothing is being written.
+  void Settle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !waiting_ && !writing_; });
+  }
+
+  // How each write that has ended since the last call went, oldest first; no error for one that
+  // wrote.
+  std::vector<std::error_code> Ended() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(ended_, {});
+  }
+
+ private:
+  void Start() {
+    // A process forked from the game (a test's, or the game's own) starts with nothing under way,
+    // and without this thread.
+    static const bool registered = [] {
+      pthread_atfork(
+          [] {
+            if (live) live->Settle();
+          },
+          nullptr,
+          [] {
+            if (live) std::ignore = live->thread_.release();
+          });
+      return true;
+    }();
+    std::ignore = registered;
+    live = this;
+    thread_ = std::make_unique<std::thread>([this] { Run(); });
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return waiting_ || stopping_; });
+      if (!waiting_) return;
+      const auto [file, text] = *std::exchange(waiting_, std::nullopt);
+      writing_ = true;
+      lock.unlock();
+      std::error_code outcome;
+      try {
+        WriteWhole(file, text);
+      } catch (const std::system_error& error) {
+        outcome = error.code();
+      }
+      lock.lock();
+      writing_ = false;
+      ended_.push_back(outcome);
+      changed_.notify_all();
+    }
+  }
+
+  static inline Writer* live = nullptr;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::pair<fs::path, std::string>> waiting_;
+  bool writing_ = false, stopping_ = false;
+  std::vector<std::error_code> ended_;
+  std::unique_ptr<std::thread> thread_;
+};
+
 struct Store {
   fs::path file;  // empty for a store that lives in memory only
   Value values{Value::Kind::Record};
@@ -28,6 +126,8 @@ struct Store {
   std::vector<std::pair<std::string, std::string>> keptInMemory;
   // Why a store that could not be set aside takes no saves.
   StoreTrouble abandoned = StoreTrouble::None;
+  // Last, so that it has written what it holds before the rest goes.
+  Writer writer;
 };
 Global<Store> store;
 
@@ -258,7 +358,30 @@ void Preferences::Delete(const std::string& key) {
   store->changed = true;
 }
 
+namespace {
+
+// Takes in how the writes that have ended went.
+void Collect() {
+  for (const std::error_code& error : store->writer.Ended()) {
+    const StoreTrouble before = store->lastWrite;
+    ++store->writes;
+    if (!error) {
+      store->lastWrite = StoreTrouble::None;
+      continue;
+    }
+    store->lastWrite = TroubleOf(error);
+    // The next flush tries again.
+    store->changed = true;
+    // Once for each run of failures, not at every try.
+    if (store->lastWrite != before)
+      ReportFault(Format("cannot save {}: {}", store->file.string(), error.message()));
+  }
+}
+
+}  // namespace
+
 void Preferences::Flush() {
+  Collect();
   if (!store->changed) return;
   // A store left where it was is never written over: every flush fails, and says why.
   if (store->file.empty() && store->abandoned != StoreTrouble::None) {
@@ -267,23 +390,24 @@ void Preferences::Flush() {
     return;
   }
   if (store->file.empty()) return;
-  const StoreTrouble before = store->lastWrite;
-  ++store->writes;
-  try {
-    WriteWhole(store->file, store->values.Print());
-    store->changed = false;
-    store->lastWrite = StoreTrouble::None;
-  } catch (const std::system_error& error) {
-    store->lastWrite = TroubleOf(error.code());
-    // Once for each run of failures, not at every try.
-    if (store->lastWrite != before)
-      ReportFault(Format("cannot save {}: {}", store->file.string(), error.code().message()));
-  }
+  store->changed = false;
+  store->writer.Hand(store->file, store->values.Print());
+}
+
+void Preferences::Settle() {
+  store->writer.Settle();
+  Collect();
 }
 
 const Preferences::Opening& Preferences::Opened() { return store->opened; }
-StoreTrouble Preferences::LastWrite() { return store->lastWrite; }
-int Preferences::Writes() { return store->writes; }
+StoreTrouble Preferences::LastWrite() {
+  Collect();
+  return store->lastWrite;
+}
+int Preferences::Writes() {
+  Collect();
+  return store->writes;
+}
 
 std::string Preferences::KeepAside(const std::string& name, std::string_view text) {
   const auto nth = [&](int n) { return Format("{}.unreadable-{}", name, n); };

@@ -33,8 +33,12 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void Delete(const std::string& key);
 
-// Also done at shutdown. A failure is reported, and the next flush tries again.
+// Hands what has changed to be written in the background, so that the frame never waits for the
+// disk. Also done at shutdown, which waits for it. A failure is reported once it is known, and the
+// next flush tries again.
 void Flush();
+// Waits until what was flushed is written, or has failed.
+void Settle();
 
 // How the file was found when the game opened it: `why` is None when it was read, or was not there.
 // Otherwise it was set aside, under `keptAs` beside it, or left where it was when `keptAs` is
@@ -46,9 +50,9 @@ struct Opening {
 };
 const Opening& Opened();
 
-// Whether the last flush that had something to write failed, and why; None once one has written.
+// Whether the last write that has ended failed, and why; None once one has written.
 StoreTrouble LastWrite();
-// Counts the flushes that wrote or failed, so that a watcher can tell a new outcome.
+// Counts the writes that have ended, well or not, so that a watcher can tell a new outcome.
 int Writes();
 
 // Keeps `text` for good in a file of its own beside the store, named `name`.unreadable-N under
