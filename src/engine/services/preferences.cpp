@@ -31,15 +31,8 @@ class Writer {
  public:
   Writer() = default;
   Writer(const Writer&) = delete;
-  // What was handed over is written before the thread ends.
   ~Writer() {
-    if (!thread_) return;
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    thread_->join();
+    Stop();
     if (live == this) live = nullptr;
   }
 
@@ -68,22 +61,33 @@ class Writer {
 
  private:
   void Start() {
-    // A process forked from the game (a test's, or the game's own) starts with nothing under way,
-    // and without this thread.
+    // A process forked from the game (a test's, or the game's own) would have this thread's
+    // mutex and condition as they were, without the thread: it is ended before a fork, and each
+    // process starts its own when it next has something to write.
     static const bool registered = [] {
       pthread_atfork(
           [] {
-            if (live) live->Settle();
+            if (live) live->Stop();
           },
-          nullptr,
-          [] {
-            if (live) std::ignore = live->thread_.release();
-          });
+          nullptr, nullptr);
       return true;
     }();
     std::ignore = registered;
     live = this;
     thread_ = std::make_unique<std::thread>([this] { Run(); });
+  }
+
+  // Writes what was handed over, and ends the thread.
+  void Stop() {
+    if (!thread_) return;
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_->join();
+    thread_.reset();
+    stopping_ = false;
   }
 
   void Run() {
