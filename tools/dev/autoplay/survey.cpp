@@ -1,5 +1,8 @@
 #include "dev/autoplay/survey.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -56,13 +59,34 @@ ClassNumbers classNumbers;
 // For each test, its answer for each class by number: 1 or 0, or -1 while not yet asked.
 std::map<ComponentTest, std::vector<signed char>> answers;
 
+// What the survey under way found, kept from one to the next so that their room is kept too: every
+// component in the order of the walks, each by the number of its class, which a class keeps for the
+// program's life, so that a test is put to one component of each class, not to every component;
+// and the kinds asked for so far, of which the first `kindsAsked` are this survey's.
+std::vector<Component*> everything;
+std::vector<std::uint32_t> classes;
+std::vector<std::pair<ComponentTest, std::vector<Component*>>> kinds;
+size_t kindsAsked = 0;
+
+// As the walks of Search::ActiveOnly go: an object's components, then its active children's.
+void Walk(const Object& object) {
+  for (const auto& component : object.components()) {
+    everything.push_back(component.get());
+    classes.push_back(classNumbers.Of(*component));
+  }
+  for (const auto& child : object.children()) {
+    if (child->ActiveSelf()) Walk(*child);
+  }
+}
+
 }  // namespace
 
 Survey::Survey() {
   if (current) throw std::logic_error("a survey is already under way");
-  everything_ = WorldRoot().ComponentsBelow(Search::ActiveOnly);
-  classes_.reserve(everything_.size());
-  for (const Component* component : everything_) classes_.push_back(classNumbers.Of(*component));
+  everything.clear();
+  classes.clear();
+  kindsAsked = 0;
+  Walk(WorldRoot());
   current = this;
 }
 
@@ -75,17 +99,23 @@ const std::vector<Component*>& Survey::Kind(ComponentTest test) {
     unsurveyed = WorldRoot().ComponentsBelow(Search::ActiveOnly, test);
     return unsurveyed;
   }
-  const auto [kind, isNew] = current->kinds_.try_emplace(test);
-  if (isNew) {
-    std::vector<signed char>& answer = answers[test];
-    for (size_t i = 0; i < current->everything_.size(); ++i) {
-      const std::uint32_t number = current->classes_[i];
-      if (number >= answer.size()) answer.resize(number + 1, -1);
-      if (answer[number] < 0) answer[number] = test(*current->everything_[i]) ? 1 : 0;
-      if (answer[number]) kind->second.push_back(current->everything_[i]);
-    }
+  const auto asked = kinds.begin() + static_cast<std::ptrdiff_t>(kindsAsked);
+  if (const auto known =
+          std::find_if(kinds.begin(), asked, [&](const auto& kind) { return kind.first == test; });
+      known != asked)
+    return known->second;
+  if (kindsAsked == kinds.size()) kinds.emplace_back();
+  auto& [kindTest, found] = kinds[kindsAsked++];
+  kindTest = test;
+  found.clear();
+  std::vector<signed char>& answer = answers[test];
+  for (size_t i = 0; i < everything.size(); ++i) {
+    const std::uint32_t number = classes[i];
+    if (number >= answer.size()) answer.resize(number + 1, -1);
+    if (answer[number] < 0) answer[number] = test(*everything[i]) ? 1 : 0;
+    if (answer[number]) found.push_back(everything[i]);
   }
-  return kind->second;
+  return found;
 }
 
 }  // namespace piying::dev

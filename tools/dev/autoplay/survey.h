@@ -4,8 +4,6 @@
 // every question walks the tree again. The answers are those of the walks, in the same order.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -36,12 +34,6 @@ class Survey {
 
  private:
   static const std::vector<Component*>& Kind(ComponentTest test);
-
-  std::vector<Component*> everything_;
-  // Each of those by the number of its class, which a class keeps for the program's life: a test
-  // is put to one component of each class, not to every component.
-  std::vector<std::uint32_t> classes_;
-  std::map<ComponentTest, std::vector<Component*>> kinds_;
 };
 
 }  // namespace piying::dev
