@@ -179,6 +179,12 @@ std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + nam
 
 std::vector<Component*> Object::ComponentsBelow(Search search, ComponentTest test) const {
   std::vector<Component*> found;
+  ComponentsBelow(search, test, found);
+  return found;
+}
+
+void Object::ComponentsBelow(Search search, ComponentTest test,
+                             std::vector<Component*>& found) const {
   const auto visit = [&](const auto& self, const Object& object) -> void {
     for (const auto& component : object.components_) {
       if (!test || test(*component)) found.push_back(component.get());
@@ -188,7 +194,6 @@ std::vector<Component*> Object::ComponentsBelow(Search search, ComponentTest tes
     }
   };
   visit(visit, *this);
-  return found;
 }
 
 void Object::SetLocalPosition(Vec2 position) {

@@ -226,6 +226,8 @@ class Object final : public Tracked {
   Component* FirstBelow(ComponentTest test, Search search) const;
   // Depth first; with a test, only those that pass it.
   std::vector<Component*> ComponentsBelow(Search search, ComponentTest test = nullptr) const;
+  // The same, added to `found`, whose room a caller that walks often can keep.
+  void ComponentsBelow(Search search, ComponentTest test, std::vector<Component*>& found) const;
 
   // On an active object, the creation and enable hooks have run when this returns.
   template <class T>

@@ -68,17 +68,6 @@ std::vector<std::uint32_t> classes;
 std::vector<std::pair<ComponentTest, std::vector<Component*>>> kinds;
 size_t kindsAsked = 0;
 
-// As the walks of Search::ActiveOnly go: an object's components, then its active children's.
-void Walk(const Object& object) {
-  for (const auto& component : object.components()) {
-    everything.push_back(component.get());
-    classes.push_back(classNumbers.Of(*component));
-  }
-  for (const auto& child : object.children()) {
-    if (child->ActiveSelf()) Walk(*child);
-  }
-}
-
 }  // namespace
 
 Survey::Survey() {
@@ -86,7 +75,8 @@ Survey::Survey() {
   everything.clear();
   classes.clear();
   kindsAsked = 0;
-  Walk(WorldRoot());
+  WorldRoot().ComponentsBelow(Search::ActiveOnly, nullptr, everything);
+  for (const Component* component : everything) classes.push_back(classNumbers.Of(*component));
   current = this;
 }
 
@@ -96,7 +86,8 @@ const std::vector<Component*>& Survey::Kind(ComponentTest test) {
   if (!current) {
     // Asked afresh, and kept only until the next question.
     static std::vector<Component*> unsurveyed;
-    unsurveyed = WorldRoot().ComponentsBelow(Search::ActiveOnly, test);
+    unsurveyed.clear();
+    WorldRoot().ComponentsBelow(Search::ActiveOnly, test, unsurveyed);
     return unsurveyed;
   }
   const auto asked = kinds.begin() + static_cast<std::ptrdiff_t>(kindsAsked);
