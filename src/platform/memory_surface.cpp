@@ -3,7 +3,9 @@
 // the background is drawn only where nothing covers it. Then the pieces are drawn back to front,
 // each on all the band's rows before the next, which finds its pixels where it left them: straight
 // copies of opaque runs, blends of the rest, and samples where a piece is scaled or turned.
+// Given the frame before on the same pixels, only the tiles where the pieces changed are drawn.
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "platform/surface.h"
@@ -15,6 +17,8 @@ namespace {
 using Pixel = std::uint32_t;
 constexpr Pixel kUntinted = 0xffffffff;
 constexpr int kBandRows = 16;
+// A band's tiles, which are drawn again or left as they were.
+constexpr int kTileColumns = 32;
 // Threads cost more the more they are, in processor time as well as in waking: a frame is shared
 // only among as many as it takes to be drawn in well under the time a frame has. A pixel that is
 // sampled takes about as long as this many that are copied or blended, and a thread draws about
@@ -36,6 +40,14 @@ bool IsPixelForPixel(const Affine& m, Vec2i raster) {
          std::abs(m.yAxis.y - 1) * size.y < 1;
 }
 
+// Enough to tell one piece, or one tile's pieces, from another.
+std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
+  digest = (digest ^ value) * 0x9e3779b97f4a7c15u;
+  return digest ^ digest >> 29;
+}
+
+std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+
 // A stamp as it is drawn: copied pixel for pixel, sampled, or of plain colour.
 struct Piece {
   enum class Kind : std::uint8_t { Copied, Sampled, Plain };
@@ -51,6 +63,9 @@ struct Piece {
   // Sampled: a rectangle of the raster that is all opaque, and samples to a pixel on each axis.
   Rect inside;
   Vec2 perStep;
+  // The columns it may draw on, and a digest of all that decides its pixels.
+  int left = 0, right = 0;
+  std::uint64_t digest = 0;
 
   bool Opaque() const { return tint >> 24 == 0xff; }
 };
@@ -120,8 +135,8 @@ thread_local Scratch scratch;
 // The pieces of a picture, kept until it is finished.
 class MemorySurface::Frame {
  public:
-  Frame(Pixel* pixels, Vec2i size, int stride, const PixelRows& rows)
-      : pixels_(pixels), size_(size), stride_(stride), rows_(rows) {}
+  Frame(Pixel* pixels, Vec2i size, int stride, const PixelRows& rows, DrawnTiles* drawn)
+      : pixels_(pixels), size_(size), stride_(stride), rows_(rows), drawn_(drawn) {}
 
   void Clear(Color color) {
     pieces_.clear();
@@ -137,6 +152,7 @@ class MemorySurface::Frame {
   Pixel* RowAt(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * stride_; }
   // Where on row y the piece would draw, before anything hides it.
   std::pair<int, int> StretchOf(const Piece& piece, int y) const;
+  void FindChanged();
   void FindSeen(int y, Scratch& my) const;
   void HideSampled(const Piece& piece, int y, int from, int to, Cover& cover) const;
   void DrawBand(int begin, int end) const;
@@ -148,6 +164,9 @@ class MemorySurface::Frame {
   Vec2i size_;
   int stride_;
   const PixelRows& rows_;
+  DrawnTiles* drawn_;
+  // Whether each tile is drawn; all are when this is empty.
+  std::vector<std::uint8_t> changed_;
   std::optional<Pixel> background_;
   std::vector<Piece> pieces_;
   std::vector<Edge> edges_;
@@ -166,22 +185,38 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
     piece.corner = {FirstPixel(stamp.toSurface.origin.x), FirstPixel(stamp.toSurface.origin.y)};
     piece.top = std::max(piece.corner.y, 0);
     piece.bottom = std::min(piece.corner.y + stamp.raster->size().y, size_.y);
+    piece.left = piece.mirrored ? piece.corner.x - stamp.raster->size().x : piece.corner.x;
+    piece.right = piece.left + stamp.raster->size().x;
+    piece.digest = Mixed(Mixed(piece.digest, static_cast<std::uint32_t>(piece.corner.x)),
+                         static_cast<std::uint32_t>(piece.corner.y));
   } else {
     piece.kind = stamp.raster ? Piece::Kind::Sampled : Piece::Kind::Plain;
     piece.silhouette = stamp.silhouette;
     piece.toRaster = stamp.toSurface.Inverse();
-    float top = INFINITY, bottom = -INFINITY;
+    float top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
     for (size_t i = 0; i < stamp.polygon.size(); ++i) {
       const Vec2 a = stamp.toSurface(stamp.polygon[i]),
                  b = stamp.toSurface(stamp.polygon[(i + 1) % stamp.polygon.size()]);
       top = std::min(top, a.y);
       bottom = std::max(bottom, a.y);
+      left = std::min(left, a.x);
+      right = std::max(right, a.x);
       // A level side crosses no row's middle.
       if (a.y != b.y) edges_.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
     }
     piece.edges = static_cast<int>(edges_.size()) - piece.firstEdge;
     piece.top = std::max(FirstPixel(top), 0);
     piece.bottom = std::min(FirstPixel(bottom), size_.y);
+    // With a pixel to spare on each side against rounding where a row meets a side.
+    piece.left = FirstPixel(left) - 1;
+    piece.right = FirstPixel(right) + 1;
+    for (const Affine& m = piece.toRaster;
+         const float part : {m.xAxis.x, m.xAxis.y, m.yAxis.x, m.yAxis.y, m.origin.x, m.origin.y})
+      piece.digest = Mixed(piece.digest, BitsOf(part));
+    for (int i = piece.firstEdge; i < static_cast<int>(edges_.size()); ++i) {
+      const auto& [a, b] = edges_[static_cast<size_t>(i)];
+      for (const float part : {a.x, a.y, b.x, b.y}) piece.digest = Mixed(piece.digest, BitsOf(part));
+    }
     if (stamp.raster && piece.Opaque()) {
       Vec2 low{INFINITY, INFINITY}, high = -low;
       for (const Vec2 corner : stamp.polygon) {
@@ -192,6 +227,11 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
       piece.perStep = {1 / piece.toRaster.xAxis.x, 1 / piece.toRaster.xAxis.y};
     }
   }
+  piece.digest = Mixed(piece.digest, static_cast<std::uint64_t>(piece.kind) << 2 |
+                                         static_cast<std::uint64_t>(piece.mirrored) << 1 |
+                                         static_cast<std::uint64_t>(piece.silhouette));
+  piece.digest = Mixed(piece.digest, piece.tint);
+  piece.digest = Mixed(piece.digest, stamp.raster ? stamp.raster->Version() : 0);
   if (piece.top < piece.bottom) {
     pieces_.push_back(piece);
     work_ += static_cast<double>(piece.bottom - piece.top) * WidthOf(stamp) *
@@ -212,6 +252,7 @@ float MemorySurface::Frame::WidthOf(const Stamp& stamp) const {
 }
 
 void MemorySurface::Frame::Draw() {
+  FindChanged();
   const int bands = (size_.y + kBandRows - 1) / kBandRows;
   Workers::Shared().Run(
       bands,
@@ -221,6 +262,36 @@ void MemorySurface::Frame::Draw() {
   edges_.clear();
   background_.reset();
   work_ = 0;
+}
+
+// Only a frame that is cleared first has all its pixels in its pieces, and can be compared with
+// the one before tile by tile: a pixel's colour comes from the pieces that may draw on it alone.
+void MemorySurface::Frame::FindChanged() {
+  changed_.clear();
+  if (!drawn_) return;
+  if (!background_) return drawn_->Forget();
+  const int columns = (size_.x + kTileColumns - 1) / kTileColumns,
+            bands = (size_.y + kBandRows - 1) / kBandRows;
+  std::vector<std::uint64_t> tiles(static_cast<size_t>(columns) * bands, Mixed(0, *background_));
+  for (const Piece& piece : pieces_) {
+    const int left = std::max(piece.left, 0), right = std::min(piece.right, size_.x);
+    if (left >= right) continue;
+    for (int band = piece.top / kBandRows; band <= (piece.bottom - 1) / kBandRows; ++band) {
+      for (int column = left / kTileColumns; column <= (right - 1) / kTileColumns; ++column) {
+        std::uint64_t& tile = tiles[static_cast<size_t>(band * columns + column)];
+        tile = Mixed(tile, piece.digest);
+      }
+    }
+  }
+  if (drawn_->pixels_ == pixels_ && drawn_->size_ == size_ && drawn_->stride_ == stride_ &&
+      drawn_->tiles_.size() == tiles.size()) {
+    changed_.resize(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) changed_[i] = tiles[i] != drawn_->tiles_[i];
+  }
+  drawn_->pixels_ = pixels_;
+  drawn_->size_ = size_;
+  drawn_->stride_ = stride_;
+  drawn_->tiles_ = std::move(tiles);
 }
 
 std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) const {
@@ -247,6 +318,16 @@ std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) c
 
 void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
   my.cover.Reset();
+  if (!changed_.empty()) {
+    const int columns = (size_.x + kTileColumns - 1) / kTileColumns;
+    const std::uint8_t* changed = changed_.data() + static_cast<size_t>(y / kBandRows) * columns;
+    for (int column = 0; column < columns;) {
+      const int first = column;
+      while (column < columns && !changed[column]) ++column;
+      my.cover.Hide(first * kTileColumns, std::min(column * kTileColumns, size_.x));
+      while (column < columns && changed[column]) ++column;
+    }
+  }
   for (int at = static_cast<int>(my.pieces.size()); at-- > 0 && !my.cover.All(size_.x);) {
     const Piece& piece = pieces_[static_cast<size_t>(my.pieces[static_cast<size_t>(at)])];
     if (y < piece.top || y >= piece.bottom) continue;
@@ -299,6 +380,11 @@ void MemorySurface::Frame::HideSampled(const Piece& piece, int y, int from, int 
 }
 
 void MemorySurface::Frame::DrawBand(int begin, int end) const {
+  if (!changed_.empty()) {
+    const size_t columns = static_cast<size_t>((size_.x + kTileColumns - 1) / kTileColumns);
+    const auto band = changed_.begin() + static_cast<std::ptrdiff_t>(begin / kBandRows * columns);
+    if (std::find(band, band + static_cast<std::ptrdiff_t>(columns), 1) == band + columns) return;
+  }
   Scratch& my = scratch;
   my.pieces.clear();
   for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
@@ -404,8 +490,9 @@ void MemorySurface::Frame::Copy(const Piece& piece, const Seen& seen, Scratch& m
   }
 }
 
-MemorySurface::MemorySurface(std::uint32_t* pixels, Vec2i size, int stride, const PixelRows& rows)
-    : size_(size), frame_(std::make_unique<Frame>(pixels, size, stride, rows)) {}
+MemorySurface::MemorySurface(std::uint32_t* pixels, Vec2i size, int stride, const PixelRows& rows,
+                             DrawnTiles* drawn)
+    : size_(size), frame_(std::make_unique<Frame>(pixels, size, stride, rows, drawn)) {}
 
 MemorySurface::~MemorySurface() = default;
 

@@ -91,6 +91,16 @@ void Painter::KeepWithin(size_t bytes) {
   if (dropped) malloc_trim(0);
 }
 
+// A picture that is gone may leave its place to another, which must not be taken for it.
+Painter::Kept* Painter::Find(const Key& key) {
+  const auto found = kept_.find(key);
+  if (found == kept_.end()) return nullptr;
+  if (found->second.picture) return &found->second;
+  keptBytes_ -= found->second.raster.Bytes();
+  kept_.erase(found);
+  return nullptr;
+}
+
 void Painter::Keep(const Key& key, Raster raster) {
   keptBytes_ += raster.Bytes();
   kept_.emplace(key, Kept{std::get<0>(key), std::move(raster), paintings_, -1});
@@ -168,8 +178,8 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
     std::get<3>(tinted) = Premultiplied(patch->color, patch->blending);
     bool known = false;
     for (const Key& each : {key, tinted}) {
-      if (const auto found = kept_.find(each); found != kept_.end()) {
-        found->second.lastUsed = paintings_;
+      if (Kept* const found = Find(each)) {
+        found->lastUsed = paintings_;
         known = true;
       }
     }
@@ -195,23 +205,23 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
 
 // Made when the picture is first listed, seen or not, so that scrolling never waits for one.
 const Raster& Painter::RasterOf(const Key& key, bool untinted) {
-  auto found = kept_.find(key);
-  if (found == kept_.end()) {
+  Kept* found = Find(key);
+  if (!found) {
     Keep(key, Rasterise(*std::get<0>(key), {std::get<1>(key), std::get<2>(key)}));
-    found = kept_.find(key);
+    found = &kept_.at(key);
   }
-  found->second.lastUsed = paintings_;
-  if (untinted) found->second.lastUntinted = paintings_;
-  return found->second.raster;
+  found->lastUsed = paintings_;
+  if (untinted) found->lastUntinted = paintings_;
+  return found->raster;
 }
 
 const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
   Key tinted = key;
   std::get<3>(tinted) = tint;
-  const auto found = kept_.find(tinted);
-  if (found == kept_.end()) return nullptr;
-  found->second.lastUsed = paintings_;
-  return &found->second.raster;
+  Kept* const found = Find(tinted);
+  if (!found) return nullptr;
+  found->lastUsed = paintings_;
+  return &found->raster;
 }
 
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {

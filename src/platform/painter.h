@@ -44,6 +44,7 @@ class Painter {
   const Raster& RasterOf(const Key& key, bool untinted);
   const Raster* TintedRaster(const Key& key, std::uint32_t tint);
   void TintSteadyRasters();
+  Kept* Find(const Key& key);
   void Keep(const Key& key, Raster raster);
   void KeepWithin(size_t bytes);
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/pixel_rows.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr int kShortestClearGap = 16, kShortestOpaqueRun = 8;
 // More than a puppet has cells.
 constexpr size_t kMostAreas = 256;
+
+std::uint64_t NewVersion() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
 
 bool Opaque(std::uint32_t pixel) { return pixel >> 24 == 0xff; }
 
@@ -35,7 +41,8 @@ void Premultiply(std::uint32_t* pixels, size_t count, bool redLow) {
 
 }  // namespace
 
-Raster::Raster(Bitmap bitmap) : size_(bitmap.size), bitmap_(std::move(bitmap.pixels)) {
+Raster::Raster(Bitmap bitmap)
+    : size_(bitmap.size), version_(NewVersion()), bitmap_(std::move(bitmap.pixels)) {
   // Filtering reads the pixel to the right, also where it gives it no weight; at the right edge it
   // takes the pixel before instead, which a raster one pixel wide does not have.
   if (size_.x == 1) bitmap_.push_back(0);
@@ -43,7 +50,8 @@ Raster::Raster(Bitmap bitmap) : size_(bitmap.size), bitmap_(std::move(bitmap.pix
   FindRuns();
 }
 
-Raster::Raster(OwnedSurface surface) : size_{surface->w, surface->h}, pixels_(nullptr) {
+Raster::Raster(OwnedSurface surface)
+    : size_{surface->w, surface->h}, version_(NewVersion()), pixels_(nullptr) {
   const Uint32 format = surface->format->format;
   const bool redLow = format == SDL_PIXELFORMAT_ABGR8888;
   if (!redLow && format != SDL_PIXELFORMAT_ARGB8888) {
@@ -110,7 +118,10 @@ void Raster::FindRuns() {
   firstRuns_.push_back(runs_.size());
 }
 
-void Raster::Tint(std::uint32_t tint) { BestPixelRows().tint(pixels_, size_.x * size_.y, tint); }
+void Raster::Tint(std::uint32_t tint) {
+  BestPixelRows().tint(pixels_, size_.x * size_.y, tint);
+  version_ = NewVersion();
+}
 
 Raster Raster::TintedCopy(std::uint32_t tint) const {
   const std::uint32_t* pixels = Pixels(0);

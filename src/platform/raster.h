@@ -34,6 +34,9 @@ class Raster {
   Raster TintedCopy(std::uint32_t tint) const;
 
   Vec2i size() const { return size_; }
+  // Differs from that of every other raster, and changes whenever the pixels do, so that a frame
+  // can tell that what it draws is what it drew before.
+  std::uint64_t Version() const { return version_; }
   Rect Whole() const { return {{}, {static_cast<float>(size().x), static_cast<float>(size().y)}}; }
   const std::uint32_t* Pixels(int y) const {
     return pixels_ + static_cast<std::ptrdiff_t>(y) * size().x;
@@ -56,6 +59,7 @@ class Raster {
   void FindRuns();
 
   Vec2i size_;
+  std::uint64_t version_;
   std::uint32_t* pixels_;
   // The pixels are in one of these.
   std::vector<std::uint32_t> bitmap_;

@@ -35,15 +35,32 @@ class Surface {
   virtual void Finish() {}
 };
 
+// What frames drew on the same pixels, tile by tile, so that the next redraws only the tiles where
+// something changed: a piece came, went or moved, or changed its colour or its raster. Whoever else
+// writes into those pixels must forget it.
+class DrawnTiles {
+ public:
+  void Forget() { tiles_.clear(); }
+
+ private:
+  friend class MemorySurface;
+  const std::uint32_t* pixels_ = nullptr;
+  Vec2i size_;
+  int stride_ = 0;
+  // Of each tile, a digest of the pieces that may draw on it, in their order.
+  std::vector<std::uint64_t> tiles_;
+};
+
 // Draws into memory, fast enough to play on. The pieces are kept until the picture is finished, so
 // that each pixel is drawn about once: nothing is drawn where a later opaque piece covers it.
 // Scenery is rasterised at the very size it is shown, so most of a frame is rows that are copied or
 // blended without filtering. Bands of rows are drawn side by side.
 class MemorySurface final : public Surface {
  public:
-  // `stride` is in pixels.
+  // `stride` is in pixels. Given what was drawn on the pixels before, a frame that is cleared
+  // first leaves the tiles that would not change as they are.
   MemorySurface(std::uint32_t* pixels, Vec2i size, int stride,
-                const PixelRows& rows = BestPixelRows());
+                const PixelRows& rows = BestPixelRows(), DrawnTiles* drawn = nullptr);
   explicit MemorySurface(Bitmap& bitmap, const PixelRows& rows = BestPixelRows())
       : MemorySurface(bitmap.pixels.data(), bitmap.size, bitmap.size.x, rows) {}
   ~MemorySurface() override;

@@ -78,6 +78,17 @@ Window::Window(const WindowOptions& options) {
                         "cannot open a window"));
   SDL_SetWindowMinimumSize(window_.get(), kSmallest.x, kSmallest.y);
   if (accelerated) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  SDL_AddEventWatch(Watch, this);
+}
+
+Window::~Window() { SDL_DelEventWatch(Watch, this); }
+
+// Whatever happens to the window may give it new pixels, which hold nothing that was drawn.
+int Window::Watch(void* window, SDL_Event* event) {
+  auto& self = *static_cast<Window*>(window);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self.window_.get()))
+    self.drawn_.Forget();
+  return 0;
 }
 
 Vec2i Window::Size() const {
@@ -108,8 +119,12 @@ void Window::ShowFromMemory(const DrawList& list) {
   SDL_Surface& screen = *Checked(SDL_GetWindowSurface(window_.get()), "cannot draw in the window");
   SDL_Rect box = Letterbox({screen.w, screen.h});
   if (box.x < 0 || box.y < 0) return;
-  if (box.w != screen.w || box.h != screen.h)
-    SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, 0, 0, 0));
+  // The bars about the picture, and not the picture, which is left as it was drawn.
+  const SDL_Rect bars[] = {{0, 0, screen.w, box.y},
+                           {0, box.y + box.h, screen.w, screen.h - box.y - box.h},
+                           {0, box.y, box.x, box.h},
+                           {box.x + box.w, box.y, screen.w - box.x - box.w, box.h}};
+  SDL_FillRects(&screen, bars, 4, SDL_MapRGB(screen.format, 0, 0, 0));
 
   const Uint32 format = screen.format->format;
   const bool direct = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
@@ -120,7 +135,7 @@ void Window::ShowFromMemory(const DrawList& list) {
   SDL_Surface& target = direct ? screen : *copy;
   const int stride = target.pitch / 4;
   MemorySurface surface(static_cast<std::uint32_t*>(target.pixels) + box.y * stride + box.x,
-                        {box.w, box.h}, stride);
+                        {box.w, box.h}, stride, BestPixelRows(), direct ? &drawn_ : nullptr);
   Paint(list, surface);
   if (!direct) SDL_BlitSurface(&target, nullptr, &screen, nullptr);
   SDL_UpdateWindowSurface(window_.get());

@@ -11,6 +11,8 @@ class Window {
  public:
   // Throws if there is no display.
   explicit Window(const WindowOptions& options);
+  Window(const Window&) = delete;
+  ~Window();
 
   // In the units of the mouse's position.
   Vec2i Size() const;
@@ -23,12 +25,14 @@ class Window {
  private:
   void Paint(const DrawList& list, Surface& surface);
   void ShowFromMemory(const DrawList& list);
+  static int Watch(void* window, SDL_Event* event);
 
   std::optional<Subsystem> video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Painter painter_;  // after the renderer, whose textures it holds
   Vec2i shown_{1280, 720};
+  DrawnTiles drawn_;
 };
 
 }  // namespace piying::platform

@@ -52,11 +52,13 @@ class Scene {
     for (int i = 0; i < kPieces; ++i) Add();
   }
 
+  static constexpr Vec2i kSize{320, 200};
+
   // All at once, as a frame is drawn, or one piece at a time.
   Bitmap Draw(const platform::PixelRows& rows, bool together) const {
     Bitmap bitmap{kSize, std::vector<std::uint32_t>(static_cast<size_t>(kSize.x) * kSize.y)};
     MemorySurface surface(bitmap, rows);
-    surface.Clear({0.2f, 0.3f, 0.4f, 1});
+    surface.Clear(background_);
     for (const Stamp& stamp : stamps_) {
       if (!together) surface.Finish();
       surface.Fill(stamp);
@@ -64,9 +66,32 @@ class Scene {
     surface.Finish();
     return bitmap;
   }
+  // As a window draws a frame, over the last.
+  void DrawOver(Bitmap& bitmap, platform::DrawnTiles& drawn) const {
+    MemorySurface surface(bitmap.pixels.data(), bitmap.size, bitmap.size.x,
+                          platform::BestPixelRows(), &drawn);
+    surface.Clear(background_);
+    for (const Stamp& stamp : stamps_) surface.Fill(stamp);
+    surface.Finish();
+  }
+
+  // What changes from one frame of play to the next: a few pieces move a little, turn, fade, come
+  // or go; now and then a raster is tinted where it lies, or the background changes.
+  void Jostle(int frame) {
+    for (size_t i = 0; i < stamps_.size(); ++i) {
+      Stamp& stamp = stamps_[i];
+      const size_t turn = i + static_cast<size_t>(frame);
+      if (turn % 9 == 0) stamp.toSurface.origin += {Between(-3, 3), Between(-2, 2)};
+      if (turn % 13 == 0 && stamp.raster && !stamp.whole)
+        stamp.toSurface = stamp.toSurface * Affine::Place({}, Between(-5, 5));
+      if (turn % 17 == 0) stamp.color = stamp.color.Faded(0.8f);
+    }
+    if (frame % 3 == 0) std::swap(stamps_[static_cast<size_t>(frame) % stamps_.size()], spare_);
+    if (frame % 5 == 0) rasters_[static_cast<size_t>(frame) % 3].Tint(0xff80a0c0);
+    if (frame % 8 == 0) background_ = {Between(0, 1), 0.3f, 0.4f, 1};
+  }
 
  private:
-  static constexpr Vec2i kSize{320, 200};
 
   float Between(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random_);
@@ -114,6 +139,9 @@ class Scene {
   std::vector<Raster> rasters_ = Rasters();
   std::deque<std::vector<Vec2>> polygons_;
   std::vector<Stamp> stamps_;
+  // Off the frame until it swaps with one on it.
+  Stamp spare_{.raster = nullptr, .polygon = {}, .toSurface = {}, .color = kWhite};
+  Color background_{0.2f, 0.3f, 0.4f, 1};
 };
 
 TEST(MemorySurface, WhatIsLeftOutIsWhatWouldNotShow) {
@@ -125,6 +153,32 @@ TEST(MemorySurface, WhatIsLeftOutIsWhatWouldNotShow) {
     // Every kind of pixel rows that this processor has draws the same.
     for (const platform::PixelRows* rows : platform::RunnablePixelRows())
       ASSERT_EQ(together.pixels, scene.Draw(*rows, true).pixels) << rows->name << ", seed " << seed;
+  }
+}
+
+// Drawn over the frame before, where only its changes are drawn, a frame is the same to the bit as
+// one drawn afresh; once forgotten, nothing of the last is taken as it is.
+TEST(MemorySurface, AFrameDrawsOnlyWhereItChangedAndComesOutAsIfDrawnAfresh) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    Scene scene(seed);
+    Bitmap window{Scene::kSize,
+                  std::vector<std::uint32_t>(static_cast<size_t>(Scene::kSize.x) * Scene::kSize.y)};
+    platform::DrawnTiles drawn;
+    for (int frame = 1; frame <= 40; ++frame) {
+      scene.Jostle(frame);
+      scene.DrawOver(window, drawn);
+      ASSERT_EQ(window.pixels, scene.Draw(platform::BestPixelRows(), true).pixels)
+          << "seed " << seed << ", frame " << frame;
+    }
+    // A pixel changed behind its back stays through a frame with no change, and goes once the
+    // last frame is forgotten.
+    window.pixels[0] ^= 0x00ffffff;
+    const Bitmap changed = window;
+    scene.DrawOver(window, drawn);
+    EXPECT_EQ(window.pixels, changed.pixels);
+    drawn.Forget();
+    scene.DrawOver(window, drawn);
+    EXPECT_EQ(window.pixels, scene.Draw(platform::BestPixelRows(), true).pixels);
   }
 }
 

@@ -37,6 +37,24 @@ TEST(Painter, KeepsRastersWithinTheBudgetAndWhatItPaintsDrawsRight) {
   }
 }
 
+// A picture that is gone may leave its place in memory to a new one, which is drawn as itself.
+TEST(Painter, ANewPictureWhereAGoneOneWasIsDrawnAsItself) {
+  constexpr int kSide = 8;
+  alignas(Picture) std::byte place[sizeof(Picture)];
+  platform::Painter painter;
+  for (const std::uint32_t colour : {0xff102030u, 0xff405060u}) {
+    const auto* picture = new (place) Picture(
+        Bitmap{{kSide, kSide}, std::vector<std::uint32_t>(kSide * kSide, colour)}, Vec2{0, 0});
+    const DrawList list{kBlack,
+                        {Patch{.picture = picture,
+                               .source = picture->box(),
+                               .toCanvas = Affine::Place({0, 0}, 0, Vec2{1, -1} * 20 / kSide),
+                               .color = kWhite}}};
+    EXPECT_EQ(PixelAt(painter.Render(list, {64, 36}, 1), {5, 30}), colour & 0xffffff);
+    picture->~Picture();
+  }
+}
+
 // The largest difference in any channel of any pixel.
 int Furthest(const Bitmap& a, const Bitmap& b) {
   int furthest = 0;
