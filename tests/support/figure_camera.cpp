@@ -20,6 +20,12 @@ Drawn FigureCamera::Measure(const Drawable& drawable) {
   return Measure(list);
 }
 
+Bitmap FigureCamera::Shoot(const Drawable& drawable, float finer) {
+  DrawList list{kBackdrop, {}};
+  drawable.Draw({view_.toCanvas, view_.detail * finer}, list);
+  return painter_.Render(list, size_, 1);
+}
+
 Drawn FigureCamera::Measure(const DrawList& list) {
   const Bitmap picture = painter_.Render(list, size_, 1);
   Vec2i low = size_, high{-1, -1};

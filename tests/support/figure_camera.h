@@ -20,6 +20,8 @@ class FigureCamera {
   explicit FigureCamera(Rect area, float pixelsPerUnit = 16);
 
   Drawn Measure(const Drawable& drawable);
+  // Its picture, with its rasters `finer` times as fine as the game makes them.
+  Bitmap Shoot(const Drawable& drawable, float finer = 1);
   // A posed puppet whose feet stand at the origin.
   Drawn Measure(const Puppet& puppet, const Pose& pose);
 

@@ -9,8 +9,6 @@ namespace {
 
 // Long enough to hide the jump from one clip to the next, too short to blunt a blow.
 constexpr float kBlendSeconds = 0.07f;
-// Puppet parts are nearly always turned, which blurs a texture of exactly their size.
-constexpr float kPuppetSharpness = 1.5f;
 
 }  // namespace
 
@@ -72,8 +70,9 @@ std::vector<Patch> Sprite::Patches() const {
 void Sprite::Draw(const View& view, DrawList& list) const {
   const Affine& toWorld = object().ToWorld();
   if (color.a <= 0 || toWorld.Determinant() == 0) return;
-  const Vec2 detail = steady_.For(toWorld.Stretch()) * kPictureToWorld.Stretch() * view.detail *
-                      (picture ? 1 : kPuppetSharpness);
+  // Puppet parts too, though most are turned, which blurs them a little: a raster made larger than
+  // it is shown would take twice the memory, and its samples would lie further apart.
+  const Vec2 detail = steady_.For(toWorld.Stretch()) * kPictureToWorld.Stretch() * view.detail;
 
   std::vector<Patch> patches = Patches();
   for (Patch& patch : patches) {
