@@ -215,7 +215,8 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
       piece.digest = Mixed(piece.digest, BitsOf(part));
     for (int i = piece.firstEdge; i < static_cast<int>(edges_.size()); ++i) {
       const auto& [a, b] = edges_[static_cast<size_t>(i)];
-      for (const float part : {a.x, a.y, b.x, b.y}) piece.digest = Mixed(piece.digest, BitsOf(part));
+      for (const float part : {a.x, a.y, b.x, b.y})
+        piece.digest = Mixed(piece.digest, BitsOf(part));
     }
     if (stamp.raster && piece.Opaque()) {
       Vec2 low{INFINITY, INFINITY}, high = -low;

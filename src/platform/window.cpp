@@ -86,7 +86,8 @@ Window::~Window() { SDL_DelEventWatch(Watch, this); }
 // Whatever happens to the window may give it new pixels, which hold nothing that was drawn.
 int Window::Watch(void* window, SDL_Event* event) {
   auto& self = *static_cast<Window*>(window);
-  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self.window_.get()))
+  if (event->type == SDL_WINDOWEVENT &&
+      event->window.windowID == SDL_GetWindowID(self.window_.get()))
     self.drawn_.Forget();
   return 0;
 }

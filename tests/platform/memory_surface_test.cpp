@@ -92,7 +92,6 @@ class Scene {
   }
 
  private:
-
   float Between(float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random_);
   }
