@@ -153,6 +153,12 @@ class MemorySurface::Frame {
   // Where on row y the piece would draw, before anything hides it.
   std::pair<int, int> StretchOf(const Piece& piece, int y) const;
   void FindChanged();
+  int TileColumns() const { return (size_.x + kTileColumns - 1) / kTileColumns; }
+  // Whether each tile of the band with row y is drawn; null when all are.
+  const std::uint8_t* ChangedTiles(int y) const {
+    return changed_.empty() ? nullptr
+                            : changed_.data() + static_cast<size_t>(y / kBandRows * TileColumns());
+  }
   void FindSeen(int y, Scratch& my) const;
   void HideSampled(const Piece& piece, int y, int from, int to, Cover& cover) const;
   void DrawBand(int begin, int end) const;
@@ -271,8 +277,7 @@ void MemorySurface::Frame::FindChanged() {
   changed_.clear();
   if (!drawn_) return;
   if (!background_) return drawn_->Forget();
-  const int columns = (size_.x + kTileColumns - 1) / kTileColumns,
-            bands = (size_.y + kBandRows - 1) / kBandRows;
+  const int columns = TileColumns(), bands = (size_.y + kBandRows - 1) / kBandRows;
   std::vector<std::uint64_t> tiles(static_cast<size_t>(columns) * bands, Mixed(0, *background_));
   for (const Piece& piece : pieces_) {
     const int left = std::max(piece.left, 0), right = std::min(piece.right, size_.x);
@@ -319,9 +324,8 @@ std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) c
 
 void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
   my.cover.Reset();
-  if (!changed_.empty()) {
-    const int columns = (size_.x + kTileColumns - 1) / kTileColumns;
-    const std::uint8_t* changed = changed_.data() + static_cast<size_t>(y / kBandRows) * columns;
+  if (const std::uint8_t* changed = ChangedTiles(y)) {
+    const int columns = TileColumns();
     for (int column = 0; column < columns;) {
       const int first = column;
       while (column < columns && !changed[column]) ++column;
@@ -381,11 +385,9 @@ void MemorySurface::Frame::HideSampled(const Piece& piece, int y, int from, int 
 }
 
 void MemorySurface::Frame::DrawBand(int begin, int end) const {
-  if (!changed_.empty()) {
-    const size_t columns = static_cast<size_t>((size_.x + kTileColumns - 1) / kTileColumns);
-    const auto band = changed_.begin() + static_cast<std::ptrdiff_t>(begin / kBandRows * columns);
-    if (std::find(band, band + static_cast<std::ptrdiff_t>(columns), 1) == band + columns) return;
-  }
+  if (const std::uint8_t* changed = ChangedTiles(begin);
+      changed && std::find(changed, changed + TileColumns(), 1) == changed + TileColumns())
+    return;
   Scratch& my = scratch;
   my.pieces.clear();
   for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
