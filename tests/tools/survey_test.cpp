@@ -1,6 +1,7 @@
 // The autoplayer's one walk of the world a frame answers as the walks it stands in for.
 #include "dev/autoplay/survey.h"
 
+#include <functional>
 #include <utility>
 
 #include "support/engine_fixture.h"
@@ -48,6 +49,37 @@ TEST_F(Surveying, AnswersAsTheWalksOfTheWorldDoFromOneWalkAFrame) {
   child->SetActive(true);
   EXPECT_THAT(Pointers(dev::Survey::All<Marked>()), ElementsAreArray(walked));
   EXPECT_FALSE(dev::Survey::First<Kind<80>>());
+}
+
+// A survey takes the last one's walk while the tree stands still, so every change to the tree must
+// be seen by the next.
+TEST_F(Surveying, FindsTheTreeAsAFreshWalkDoesAfterEveryKindOfChange) {
+  const auto root = Make(R"({"name": "root", "children": [
+      {"name": "on"}, {"name": "off", "active": false}, {"name": "leaving"}]})");
+  const auto on = root->Find("on"), off = root->Find("off"), leaving = root->Find("leaving");
+  on->Add<Kind<1>>();
+  off->Add<Kind<2>>();
+  leaving->Add<Kind<3>>();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a component added", [&] { on->Add<Kind<4>>(); }},
+      {"an object made", [&] { Object::Create("made", root)->Add<Kind<5>>(); }},
+      {"an object switched on", [&] { off->SetActive(true); }},
+      {"an object switched off", [&] { on->SetActive(false); }},
+      {"an object moved below another", [&] { leaving->SetParent(off); }},
+      {"an object destroyed",
+       [&] {
+         leaving->Destroy();
+         Step();
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    { const dev::Survey before; }
+    make();
+    const dev::Survey after;
+    EXPECT_THAT(Pointers(dev::Survey::All<Component>()),
+                ElementsAreArray(Pointers(WorldRoot().GetAllInChildren<Component>())));
+  }
 }
 
 }  // namespace

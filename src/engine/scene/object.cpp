@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/delay.h"
 #include "engine/scene/stage.h"
 
 namespace piying {
+namespace {
+
+Global<std::uint64_t> treeChanges;
+
+}  // namespace
 
 Component::Component() = default;
 Component::Component(WakesFirst) : wakesFirst_(true) {}
@@ -49,7 +55,9 @@ void Object::KeepAcrossScenes() {
 }
 
 void Object::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+  if (std::exchange(activeSelf_, active) == active) return;
+  TreeChanged();
+  RefreshActivity();
 }
 
 void Object::RefreshActivity() {
@@ -85,13 +93,19 @@ void Object::SetParent(const Ref<Object>& parent) {
   RefreshActivity();
 }
 
+std::uint64_t Object::TreeChanges() { return treeChanges; }
+
+void Object::TreeChanged() { ++*treeChanges; }
+
 Object& Object::Adopt(std::unique_ptr<Object> child) {
+  TreeChanged();
   child->parent_ = this;
   child->Moved();
   return *children_.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::Detach() {
+  TreeChanged();
   auto& siblings = std::exchange(parent_, nullptr)->children_;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
   std::unique_ptr<Object> self = std::move(*place);
@@ -100,6 +114,7 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+  TreeChanged();
   component->object_ = this;
   return *components_.emplace_back(std::move(component));
 }

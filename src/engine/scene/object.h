@@ -236,6 +236,10 @@ class Object final : public Tracked {
   }
   Component& Add(std::unique_ptr<Component> component);
 
+  // Moves on whenever an object or a component joins or leaves a tree, or an object is switched on
+  // or off: what a walk of the tree found holds for as long as this stands still.
+  static std::uint64_t TreeChanges();
+
   // For walks that change nothing.
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -258,6 +262,7 @@ class Object final : public Tracked {
   Component* FirstAbove(ComponentTest test) const;
   Component& Attach(std::unique_ptr<Component> component);
   Object& Adopt(std::unique_ptr<Object> child);
+  static void TreeChanged();
   std::unique_ptr<Object> Detach();
   // Brings `active_` in line with the tree, and runs the hooks that follow from that.
   void RefreshActivity();

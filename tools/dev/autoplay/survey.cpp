@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "engine/core/global.h"
+
 namespace piying::dev {
 namespace {
 
@@ -62,22 +64,27 @@ std::map<ComponentTest, std::vector<signed char>> answers;
 // What the survey under way found, kept from one to the next so that their room is kept too: every
 // component in the order of the walks, each by the number of its class, which a class keeps for the
 // program's life, so that a test is put to one component of each class, not to every component;
-// and the kinds asked for so far, of which the first `kindsAsked` are this survey's.
+// and the kinds asked for so far, of which the first `kindsAsked` were picked out of this walk.
 std::vector<Component*> everything;
 std::vector<std::uint32_t> classes;
 std::vector<std::pair<ComponentTest, std::vector<Component*>>> kinds;
 size_t kindsAsked = 0;
+// The tree as it stood at the last survey's walk; none in a new boot of the engine.
+Global<std::optional<std::uint64_t>> surveyedAt;
 
 }  // namespace
 
 Survey::Survey() {
   if (current) throw std::logic_error("a survey is already under way");
+  current = this;
+  // Most frames neither make, destroy nor switch anything: the last walk, and every kind picked
+  // out of it, still hold.
+  if (std::exchange(*surveyedAt, Object::TreeChanges()) == Object::TreeChanges()) return;
   everything.clear();
   classes.clear();
   kindsAsked = 0;
   WorldRoot().ComponentsBelow(Search::ActiveOnly, nullptr, everything);
   for (const Component* component : everything) classes.push_back(classNumbers.Of(*component));
-  current = this;
 }
 
 Survey::~Survey() { current = nullptr; }

@@ -1,7 +1,9 @@
 // The autoplayer asks the world the same questions many times a frame: every foe, every boss,
 // every shape that hurts, the levelling screen. The world changes only while it steps, so while a
 // Survey lives the tree is walked once and each kind is picked out of that walk once; without one,
-// every question walks the tree again. The answers are those of the walks, in the same order.
+// every question walks the tree again. A survey of a tree that has not changed since the last walk
+// takes that walk, and the kinds already picked out of it. The answers are those of the walks, in
+// the same order.
 #pragma once
 
 #include <vector>
