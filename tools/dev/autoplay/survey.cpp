@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -76,15 +77,17 @@ Global<std::optional<std::uint64_t>> surveyedAt;
 
 Survey::Survey() {
   if (current) throw std::logic_error("a survey is already under way");
-  current = this;
   // Most frames neither make, destroy nor switch anything: the last walk, and every kind picked
   // out of it, still hold.
-  if (std::exchange(*surveyedAt, Object::TreeChanges()) == Object::TreeChanges()) return;
-  everything.clear();
-  classes.clear();
-  kindsAsked = 0;
-  WorldRoot().ComponentsBelow(Search::ActiveOnly, nullptr, everything);
-  for (const Component* component : everything) classes.push_back(classNumbers.Of(*component));
+  if (*surveyedAt != Object::TreeChanges()) {
+    everything.clear();
+    classes.clear();
+    kindsAsked = 0;
+    WorldRoot().ComponentsBelow(Search::ActiveOnly, nullptr, everything);
+    for (const Component* component : everything) classes.push_back(classNumbers.Of(*component));
+    *surveyedAt = Object::TreeChanges();
+  }
+  current = this;
 }
 
 Survey::~Survey() { current = nullptr; }
