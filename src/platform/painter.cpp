@@ -60,7 +60,7 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
     font_.DropRasters();
   }
   ++paintings_;
-  RasteriseNew(list, KeptBytesAllowed(surface.Size()));
+  RasteriseNew(list, ToSurface(surface), KeptBytesAllowed(surface.Size()));
   PaintMarks(list, surface);
   surface.Finish();
   TintSteadyRasters();
@@ -82,7 +82,10 @@ void Painter::KeepWithin(size_t bytes) {
   });
   bool dropped = false;
   for (const auto& kept : unused) {
-    if (keptBytes_ <= bytes && kept->second.picture) break;
+    // An outline that grows or shrinks leaves a silhouette at every width it passed, which are
+    // quickly made again.
+    const bool widened = std::get<4>(kept->first).halves >= 0;
+    if (keptBytes_ <= bytes && kept->second.picture && !widened) continue;
     keptBytes_ -= kept->second.raster.Bytes();
     kept_.erase(kept);
     dropped = true;
@@ -139,11 +142,15 @@ void Painter::TintSteadyRasters() {
 
 void Painter::PaintMarks(const DrawList& list, Surface& surface) {
   surface.Clear(list.background);
-  const Affine toSurface = Affine::Place({0, static_cast<float>(surface.Size().y)}, 0,
-                                         {pixelsPerUnit_, -pixelsPerUnit_});
+  const Affine toSurface = ToSurface(surface);
   for (const Mark& mark : list.marks) {
     std::visit([&](const auto& kind) { Paint(kind, toSurface, surface); }, mark);
   }
+}
+
+Affine Painter::ToSurface(const Surface& surface) const {
+  return Affine::Place({0, static_cast<float>(surface.Size().y)}, 0,
+                       {pixelsPerUnit_, -pixelsPerUnit_});
 }
 
 Bitmap Painter::Render(const DrawList& list, Vec2i size, float pixelsPerUnit) {
@@ -160,19 +167,50 @@ Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
   const Vec2 wanted = picture.box().size * detail * pixelsPerUnit_;
   const Vec2i size =
       picture.bitmap() ? picture.bitmap()->size : Vec2i{pixels(wanted.x), pixels(wanted.y)};
-  return {&picture, size.x, size.y, kUntinted};
+  return {&picture, size.x, size.y, kUntinted, {}};
+}
+
+// One widened silhouette of a cell draws what the outline's eight shifted copies of it would. Kept
+// for each width to half a pixel of the raster, it is not made again while the camera zooms, as
+// the outline and the picture grow alike.
+std::optional<std::pair<Painter::Key, Affine>> Painter::WidenedKeyOf(
+    const Patch& patch, const Affine& toSurface) const {
+  // Wider would be no outline but a blot.
+  constexpr float kWidest = 32;
+  if (!patch.picture || !patch.silhouette || !(patch.widening > 0)) return std::nullopt;
+  Key key = KeyOf(*patch.picture, patch.detail);
+  const auto& [picture, width, height, tint, widening] = key;
+  const Affine toRaster = Affine::Between(
+      picture->box(), {{}, {static_cast<float>(width), static_cast<float>(height)}});
+  const Affine toPixels = toSurface * patch.toCanvas * toRaster.Inverse();
+  const float by = patch.widening * pixelsPerUnit_ / std::sqrt(std::abs(toPixels.Determinant()));
+  const Rect cell{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
+  if (!std::isfinite(by) || !(cell.size.x > 0 && cell.size.y > 0)) return std::nullopt;
+  const int halves = RoundToInt(std::min(by, kWidest) * 2);
+  std::get<4>(key) = {{cell.min.x, cell.min.y, cell.size.x, cell.size.y}, halves};
+  const auto margin = static_cast<float>(Raster::WideningMargin(static_cast<float>(halves) / 2));
+  return std::pair{key, toPixels * Affine::Move({std::floor(cell.min.x) - margin,
+                                                 std::floor(cell.min.y) - margin})};
 }
 
 // A new map, or a boss with all his effects, lists many pictures at once; each takes a core of its
 // own. One that cannot be drawn is left to fail in turn, where it is painted.
 // What this painting does not list makes room for them first, so that a new map's rasters are not
 // made while the last one's are all kept.
-void Painter::RasteriseNew(const DrawList& list, size_t budget) {
-  std::vector<Key> wanted;
+void Painter::RasteriseNew(const DrawList& list, const Affine& toSurface, size_t budget) {
+  std::vector<Key> wanted, widened;
   size_t bytes = 0;
   for (const Mark& mark : list.marks) {
     const auto* patch = std::get_if<Patch>(&mark);
-    if (!patch || !patch->picture || patch->picture->bitmap()) continue;
+    if (!patch || !patch->picture) continue;
+    if (const auto wide = WidenedKeyOf(*patch, toSurface)) {
+      if (Kept* const found = Find(wide->first)) {
+        found->lastUsed = paintings_;
+      } else if (std::ranges::find(widened, wide->first) == widened.end()) {
+        widened.push_back(wide->first);
+      }
+    }
+    if (patch->picture->bitmap()) continue;
     const Key key = KeyOf(*patch->picture, patch->detail);
     Key tinted = key;
     std::get<3>(tinted) = Premultiplied(patch->color, patch->blending);
@@ -188,18 +226,36 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
       bytes += static_cast<size_t>(std::get<1>(key)) * std::get<2>(key) * sizeof(std::uint32_t);
     }
   }
-  if (wanted.size() < 2) return;
-  KeepWithin(budget > bytes ? budget - bytes : 0);
-  std::vector<std::optional<Raster>> made(wanted.size());
-  Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
-    const auto& [picture, width, height, tint] = wanted[static_cast<size_t>(i)];
-    try {
-      made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
-    } catch (const std::exception&) {
+  if (wanted.size() >= 2) {
+    KeepWithin(budget > bytes ? budget - bytes : 0);
+    std::vector<std::optional<Raster>> made(wanted.size());
+    Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
+      const auto& [picture, width, height, tint, widening] = wanted[static_cast<size_t>(i)];
+      try {
+        made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
+      } catch (const std::exception&) {
+      }
+    });
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      if (made[i]) Keep(wanted[i], std::move(*made[i]));
     }
+  }
+  // An outline that grows widens every cell of its figure anew.
+  if (widened.size() < 2) return;
+  std::vector<const Raster*> bases;
+  for (const Key& key : widened) {
+    Key base = key;
+    std::get<4>(base) = {};
+    const Kept* const found = Find(base);
+    bases.push_back(found ? &found->raster : nullptr);
+  }
+  std::vector<std::optional<Raster>> made(widened.size());
+  Workers::Shared().Run(static_cast<int>(widened.size()), [&](int i) {
+    const auto index = static_cast<size_t>(i);
+    if (bases[index]) made[index].emplace(Widen(*bases[index], std::get<4>(widened[index])));
   });
-  for (size_t i = 0; i < wanted.size(); ++i) {
-    if (made[i]) Keep(wanted[i], std::move(*made[i]));
+  for (size_t i = 0; i < widened.size(); ++i) {
+    if (made[i]) Keep(widened[i], std::move(*made[i]));
   }
 }
 
@@ -215,6 +271,23 @@ const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   return found->raster;
 }
 
+Raster Painter::Widen(const Raster& base, const Widening& widening) {
+  const auto& [cell, halves] = widening;
+  return base.Widened({{cell[0], cell[1]}, {cell[2], cell[3]}}, static_cast<float>(halves) / 2);
+}
+
+const Raster& Painter::WidenedRaster(const Key& key) {
+  Kept* found = Find(key);
+  if (!found) {
+    Key base = key;
+    std::get<4>(base) = {};
+    Keep(key, Widen(RasterOf(base, true), std::get<4>(key)));
+    found = &kept_.at(key);
+  }
+  found->lastUsed = paintings_;
+  return found->raster;
+}
+
 const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
   Key tinted = key;
   std::get<3>(tinted) = tint;
@@ -225,6 +298,14 @@ const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
 }
 
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
+  if (const auto widened = WidenedKeyOf(patch, toSurface)) {
+    const Raster& raster = WidenedRaster(widened->first);
+    const Rect area = raster.Trimmed(raster.Whole());
+    if (area.size.x <= 0 || area.size.y <= 0) return;
+    const std::array corners = CornersOf(area);
+    return FillIfSeen(surface, {&raster, corners, widened->second, patch.color, patch.blending,
+                                true, area == raster.Whole()});
+  }
   const Raster* raster = nullptr;
   Affine toRaster;
   Color color = patch.color;

@@ -1,7 +1,9 @@
 // Puts a draw list on a surface, and keeps the rasters that takes.
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 
 #include "platform/font.h"
 #include "platform/surface.h"
@@ -29,19 +31,32 @@ class Painter {
     int lastUntinted;
   };
 
-  // The picture, the raster's size, and the tint put into it (white for none).
-  using Key = std::tuple<const Picture*, int, int, std::uint32_t>;
+  // Of a silhouette that an outline widens: the picture's cell, in the raster's pixels, and by how
+  // many halves of a pixel it is widened. None for the raster itself.
+  struct Widening {
+    std::array<float, 4> cell{};
+    int halves = -1;
+    auto operator<=>(const Widening&) const = default;
+  };
+  // The picture, the raster's size, the tint put into it (white for none), and the widening.
+  using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening>;
   // The same tint on a raster, painting after painting, and since when.
   struct Steady {
     int since, last;
   };
 
   Key KeyOf(const Picture& picture, Vec2 detail) const;
-  void RasteriseNew(const DrawList& list, size_t budget);
+  // With where the widened raster's first pixel goes on the surface.
+  std::optional<std::pair<Key, Affine>> WidenedKeyOf(const Patch& patch,
+                                                     const Affine& toSurface) const;
+  Affine ToSurface(const Surface& surface) const;
+  void RasteriseNew(const DrawList& list, const Affine& toSurface, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Key& key, bool untinted);
+  const Raster& WidenedRaster(const Key& key);
+  static Raster Widen(const Raster& base, const Widening& widening);
   const Raster* TintedRaster(const Key& key, std::uint32_t tint);
   void TintSteadyRasters();
   Kept* Find(const Key& key);

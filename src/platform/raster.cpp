@@ -130,6 +130,51 @@ Raster Raster::TintedCopy(std::uint32_t tint) const {
   return copy;
 }
 
+Raster Raster::Widened(const Rect& area, float by) const {
+  const auto within = [](float at, int size) { return Clamp(static_cast<int>(at), 0, size); };
+  const int left = within(std::floor(area.min.x), size_.x),
+            top = within(std::floor(area.min.y), size_.y),
+            right = within(std::ceil(area.Max().x), size_.x),
+            bottom = within(std::ceil(area.Max().y), size_.y);
+  const int margin = WideningMargin(by);
+  const Vec2i size{std::max(right - left, 0) + 2 * margin, std::max(bottom - top, 0) + 2 * margin};
+  // The area's alpha, with room around it for every shift and its filtering to read.
+  const int pad = margin + 1, stride = size.x + 2 * pad;
+  std::vector<float> alpha(static_cast<size_t>(stride) * (size.y + 2 * pad));
+  const auto in = [](float centre, float low, float high) {
+    return centre >= low && centre < high;
+  };
+  for (int y = top; y < bottom; ++y) {
+    if (!in(static_cast<float>(y) + 0.5f, area.min.y, area.Max().y)) continue;
+    float* const to = &alpha[static_cast<size_t>(y - top + margin + pad) * stride + margin + pad];
+    for (int x = left; x < right; ++x) {
+      if (in(static_cast<float>(x) + 0.5f, area.min.x, area.Max().x))
+        to[x - left] = static_cast<float>(Pixels(y)[x] >> 24) / 255;
+    }
+  }
+  // What each copy leaves clear, filtered between the four pixels it falls among.
+  std::vector<float> clear(static_cast<size_t>(size.x) * size.y, 1);
+  for (float angle = 0; angle < 360; angle += 45) {
+    const Vec2 from = -Vec2::FromAngle(angle) * by;
+    const int dx = static_cast<int>(std::floor(from.x)), dy = static_cast<int>(std::floor(from.y));
+    const float wx = from.x - static_cast<float>(dx), wy = from.y - static_cast<float>(dy);
+    for (int y = 0; y < size.y; ++y) {
+      const float* const above = &alpha[static_cast<size_t>(y + dy + pad) * stride + dx + pad];
+      const float* const below = above + stride;
+      float* const row = &clear[static_cast<size_t>(y) * size.x];
+      for (int x = 0; x < size.x; ++x) {
+        const float a =
+            Lerp(Lerp(above[x], above[x + 1], wx), Lerp(below[x], below[x + 1], wx), wy);
+        row[x] *= 1 - a;
+      }
+    }
+  }
+  Bitmap bitmap{size, std::vector<std::uint32_t>(clear.size())};
+  for (size_t i = 0; i < clear.size(); ++i)
+    bitmap.pixels[i] = static_cast<std::uint32_t>(RoundToInt((1 - clear[i]) * 255)) * 0x01010101u;
+  return Raster(std::move(bitmap));
+}
+
 size_t Raster::Bytes() const {
   return static_cast<size_t>(size_.x) * size_.y * sizeof(std::uint32_t) +
          runs_.size() * sizeof(Run) + rows_.size() * (sizeof(Row) + sizeof(size_t));

@@ -32,6 +32,12 @@ class Raster {
   // alpha must be whole, so that what is clear or opaque stays so.
   void Tint(std::uint32_t tint);
   Raster TintedCopy(std::uint32_t tint) const;
+  // The silhouette of the pixels whose centres lie in `area`, widened all round by `by` pixels as
+  // an outline is: eight copies of it shifted so far, at every eighth of a turn, and laid over each
+  // other. White, with a margin that holds all of it: its first pixel lies `WideningMargin(by)`
+  // pixels above and left of the area's.
+  Raster Widened(const Rect& area, float by) const;
+  static int WideningMargin(float by) { return static_cast<int>(std::ceil(by)) + 1; }
 
   Vec2i size() const { return size_; }
   // Differs from that of every other raster, and changes whenever the pixels do, so that a frame

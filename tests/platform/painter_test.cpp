@@ -55,13 +55,25 @@ TEST(Painter, ANewPictureWhereAGoneOneWasIsDrawnAsItself) {
   }
 }
 
-// The largest difference in any channel of any pixel.
-int Furthest(const Bitmap& a, const Bitmap& b) {
+// How far `drawn` strays in any channel from what `wanted` has within `reach` pixels of each pixel:
+// with a reach of one, a shape that moved by less than a pixel strays only where its shade does.
+int Stray(const Bitmap& drawn, const Bitmap& wanted, int reach = 0) {
   int furthest = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      furthest = std::max(furthest, std::abs(static_cast<int>(a.pixels[i] >> shift & 0xff) -
-                                             static_cast<int>(b.pixels[i] >> shift & 0xff)));
+  const Vec2i size = drawn.size;
+  for (int y = reach; y + reach < size.y; ++y) {
+    for (int x = reach; x + reach < size.x; ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        int low = 255, high = 0;
+        for (int v = y - reach; v <= y + reach; ++v) {
+          for (int u = x - reach; u <= x + reach; ++u) {
+            const int channel = static_cast<int>(PixelAt(wanted, {u, v}) >> shift & 0xff);
+            low = std::min(low, channel);
+            high = std::max(high, channel);
+          }
+        }
+        const int channel = static_cast<int>(PixelAt(drawn, {x, y}) >> shift & 0xff);
+        furthest = std::max({furthest, low - channel, channel - high});
+      }
     }
   }
   return furthest;
@@ -99,12 +111,68 @@ TEST(Painter, ALastingTintGoesIntoTheRasterAndChangesNoPixel) {
   // A zoom samples the tinted raster, within a shade of tinting the picture's samples; another
   // tint, or none, is drawn as before.
   platform::Painter fresh;
-  EXPECT_LE(Furthest(painter.Render(list({1.3f, -1.3f}, gloom), kSize, 1),
-                     fresh.Render(list({1.3f, -1.3f}, gloom), kSize, 1)),
+  EXPECT_LE(Stray(painter.Render(list({1.3f, -1.3f}, gloom), kSize, 1),
+                  fresh.Render(list({1.3f, -1.3f}, gloom), kSize, 1)),
             2);
   for (const Color color : {kWhite, Color{0.9f, 0.5f, 0.5f, 1}, Color{1, 1, 1, 0.5f}}) {
     EXPECT_EQ(painter.Render(list({1, -1}, color), kSize, 1).pixels,
               fresh.Render(list({1, -1}, color), kSize, 1).pixels);
+  }
+}
+
+// An outline of one widened silhouette stands for eight copies of the silhouette shifted all round.
+// Its corners are a shade rounder where the part is turned, and its rim a little softer: where the
+// copies of a thin outline overlap, their soft edges pile up, by at most a fifth. Otherwise it is
+// the same outline within a pixel, and it takes nothing from the cell beside.
+TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
+  constexpr Vec2i kSize{80, 80};
+  constexpr int kCell = 24;
+  // Two cells: a soft-edged square, and a block two pixels from it that an outline would reach.
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < 2 * kCell; ++x) {
+      const float inside = 7.3f - std::max(std::abs(static_cast<float>(x) + 0.5f - 12),
+                                           std::abs(static_cast<float>(y) + 0.5f - 12));
+      const auto alpha = static_cast<std::uint32_t>(255 * Clamp01(inside));
+      pixels.push_back(x >= kCell + 2 ? 0xff2040c0 : alpha << 24 | alpha * 3 / 4 << 8);
+    }
+  }
+  const Picture sheet(Bitmap{{2 * kCell, kCell}, pixels}, Vec2{0, 0});
+  const Color gold{1, 0.8f, 0.3f, 1};
+  for (const float turn : {0.f, 30.f}) {
+    for (const float width : {1.2f, 2.5f, 4.5f}) {
+      const Patch part{.picture = &sheet,
+                       .source = {sheet.box().min, {kCell, kCell}},
+                       .toCanvas = Affine::Place({25, 55}, turn, Vec2{1.1f, -1.1f}),
+                       .color = kWhite};
+      Patch outline = part;
+      outline.color = gold;
+      outline.silhouette = true;
+      DrawList copies{kBlack}, widened{kBlack};
+      for (float angle = 0; angle < 360; angle += 45) {
+        Patch copy = outline;
+        copy.toCanvas.origin += Vec2::FromAngle(angle) * width;
+        copies.marks.emplace_back(copy);
+      }
+      outline.widening = width;
+      widened.marks.emplace_back(outline);
+      for (DrawList* list : {&copies, &widened}) list->marks.emplace_back(part);
+      platform::Painter painter;
+      const Bitmap wanted = painter.Render(copies, kSize, 1),
+                   drawn = painter.Render(widened, kSize, 1);
+      EXPECT_LE(Stray(drawn, wanted, 1), 8) << turn << "° " << width;
+      EXPECT_LE(Stray(wanted, drawn, 1), 51) << turn << "° " << width;
+      if (turn > 0 || width < 4) continue;
+
+      // An outline that grows keeps no silhouette of the widths it has passed.
+      size_t first = 0;
+      for (float wider = width; wider < 3 * width; wider += 0.25f) {
+        std::get<Patch>(widened.marks[0]).widening = wider;
+        painter.Render(widened, kSize, 1);
+        if (!first) first = painter.KeptBytes();
+        EXPECT_LT(painter.KeptBytes(), 2 * first) << wider;
+      }
+    }
   }
 }
 

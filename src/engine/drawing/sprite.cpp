@@ -81,12 +81,26 @@ void Sprite::Draw(const View& view, DrawList& list) const {
     patch.detail = detail;
     patch.blending = blending;
   }
+  // Where the outline is opaque, one silhouette widened all round draws what its eight shifted
+  // copies would. Fainter, those copies build up where they overlap, which one silhouette does not.
+  const auto outline = [&](const Patch& patch) {
+    Patch shape = patch;
+    shape.color = outlineColor.Faded(patch.color.a);
+    shape.silhouette = true;
+    return shape;
+  };
+  for (const Patch& patch : patches) {
+    if (outlineWidth <= 0 || outline(patch).color.a < 1) continue;
+    Patch shape = outline(patch);
+    shape.widening = view.toCanvas.Direction({outlineWidth, 0}).Length();
+    list.marks.emplace_back(std::move(shape));
+  }
   for (float angle = 0; outlineWidth > 0 && angle < 360; angle += 45) {
-    for (Patch patch : patches) {
-      patch.toCanvas.origin += view.toCanvas.Direction(Vec2::FromAngle(angle) * outlineWidth);
-      patch.color = outlineColor.Faded(patch.color.a);
-      patch.silhouette = true;
-      list.marks.emplace_back(std::move(patch));
+    for (const Patch& patch : patches) {
+      if (outline(patch).color.a >= 1) continue;
+      Patch shape = outline(patch);
+      shape.toCanvas.origin += view.toCanvas.Direction(Vec2::FromAngle(angle) * outlineWidth);
+      list.marks.emplace_back(std::move(shape));
     }
   }
   for (Patch& patch : patches) list.marks.emplace_back(std::move(patch));
