@@ -170,9 +170,8 @@ Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
   return {&picture, size.x, size.y, kUntinted, {}};
 }
 
-// One widened silhouette of a cell draws what the outline's eight shifted copies of it would. Kept
-// for each width to half a pixel of the raster, it is not made again while the camera zooms, as
-// the outline and the picture grow alike.
+// One widened silhouette of a cell draws what the outline's eight shifted copies of it would. It is
+// kept for each width, to half a pixel of the raster.
 std::optional<std::pair<Painter::Key, Affine>> Painter::WidenedKeyOf(
     const Patch& patch, const Affine& toSurface) const {
   // Wider would be no outline but a blot.
@@ -183,7 +182,7 @@ std::optional<std::pair<Painter::Key, Affine>> Painter::WidenedKeyOf(
   const Affine toRaster = Affine::Between(
       picture->box(), {{}, {static_cast<float>(width), static_cast<float>(height)}});
   const Affine toPixels = toSurface * patch.toCanvas * toRaster.Inverse();
-  const float by = patch.widening * pixelsPerUnit_ / std::sqrt(std::abs(toPixels.Determinant()));
+  const float by = patch.widening * std::sqrt(std::abs(toRaster.Determinant()));
   const Rect cell{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
   if (!std::isfinite(by) || !(cell.size.x > 0 && cell.size.y > 0)) return std::nullopt;
   const int halves = RoundToInt(std::min(by, kWidest) * 2);

@@ -127,6 +127,7 @@ TEST(Painter, ALastingTintGoesIntoTheRasterAndChangesNoPixel) {
 TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
   constexpr Vec2i kSize{80, 80};
   constexpr int kCell = 24;
+  constexpr float kShown = 1.1f;  // canvas units a picture unit
   // Two cells: a soft-edged square, and a block two pixels from it that an outline would reach.
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < kCell; ++y) {
@@ -143,7 +144,7 @@ TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
     for (const float width : {1.2f, 2.5f, 4.5f}) {
       const Patch part{.picture = &sheet,
                        .source = {sheet.box().min, {kCell, kCell}},
-                       .toCanvas = Affine::Place({25, 55}, turn, Vec2{1.1f, -1.1f}),
+                       .toCanvas = Affine::Place({25, 55}, turn, Vec2{kShown, -kShown}),
                        .color = kWhite};
       Patch outline = part;
       outline.color = gold;
@@ -154,7 +155,7 @@ TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
         copy.toCanvas.origin += Vec2::FromAngle(angle) * width;
         copies.marks.emplace_back(copy);
       }
-      outline.widening = width;
+      outline.widening = width / kShown;
       widened.marks.emplace_back(outline);
       for (DrawList* list : {&copies, &widened}) list->marks.emplace_back(part);
       platform::Painter painter;
@@ -167,7 +168,7 @@ TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
       // An outline that grows keeps no silhouette of the widths it has passed.
       size_t first = 0;
       for (float wider = width; wider < 3 * width; wider += 0.25f) {
-        std::get<Patch>(widened.marks[0]).widening = wider;
+        std::get<Patch>(widened.marks[0]).widening = wider / kShown;
         painter.Render(widened, kSize, 1);
         if (!first) first = painter.KeptBytes();
         EXPECT_LT(painter.KeptBytes(), 2 * first) << wider;

@@ -23,7 +23,7 @@ struct Patch {
   Blending blending = Blending::Normal;
   // The picture gives only its shape.
   bool silhouette = false;
-  // Canvas units by which the silhouette is widened all round, as an outline is.
+  // Picture units by which the silhouette is widened all round, as an outline is.
   float widening = 0;
   // If not empty, only this polygon of the source is drawn.
   std::vector<Vec2> outline = {};

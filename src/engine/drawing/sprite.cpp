@@ -92,7 +92,9 @@ void Sprite::Draw(const View& view, DrawList& list) const {
   for (const Patch& patch : patches) {
     if (outlineWidth <= 0 || outline(patch).color.a < 1) continue;
     Patch shape = outline(patch);
-    shape.widening = view.toCanvas.Direction({outlineWidth, 0}).Length();
+    // In the figure's units, so that a part that grows or shrinks in a clip is not widened anew
+    // in every frame.
+    shape.widening = outlineWidth / std::sqrt(std::abs((toWorld * kPictureToWorld).Determinant()));
     list.marks.emplace_back(std::move(shape));
   }
   for (float angle = 0; outlineWidth > 0 && angle < 360; angle += 45) {
