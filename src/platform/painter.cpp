@@ -60,7 +60,7 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
     font_.DropRasters();
   }
   ++paintings_;
-  RasteriseNew(list, ToSurface(surface), KeptBytesAllowed(surface.Size()));
+  RasteriseNew(list, KeptBytesAllowed(surface.Size()));
   PaintMarks(list, surface);
   surface.Finish();
   TintSteadyRasters();
@@ -142,15 +142,11 @@ void Painter::TintSteadyRasters() {
 
 void Painter::PaintMarks(const DrawList& list, Surface& surface) {
   surface.Clear(list.background);
-  const Affine toSurface = ToSurface(surface);
+  const Affine toSurface = Affine::Place({0, static_cast<float>(surface.Size().y)}, 0,
+                                         {pixelsPerUnit_, -pixelsPerUnit_});
   for (const Mark& mark : list.marks) {
     std::visit([&](const auto& kind) { Paint(kind, toSurface, surface); }, mark);
   }
-}
-
-Affine Painter::ToSurface(const Surface& surface) const {
-  return Affine::Place({0, static_cast<float>(surface.Size().y)}, 0,
-                       {pixelsPerUnit_, -pixelsPerUnit_});
 }
 
 Bitmap Painter::Render(const DrawList& list, Vec2i size, float pixelsPerUnit) {
@@ -172,41 +168,41 @@ Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
 
 // One widened silhouette of a cell draws what the outline's eight shifted copies of it would. It is
 // kept for each width, to half a pixel of the raster.
-std::optional<std::pair<Painter::Key, Affine>> Painter::WidenedKeyOf(
-    const Patch& patch, const Affine& toSurface) const {
+std::optional<Painter::Key> Painter::WidenedKeyOf(const Patch& patch) const {
   // Wider would be no outline but a blot.
   constexpr float kWidest = 32;
   if (!patch.picture || !patch.silhouette || !(patch.widening > 0)) return std::nullopt;
   Key key = KeyOf(*patch.picture, patch.detail);
-  const auto& [picture, width, height, tint, widening] = key;
-  const Affine toRaster = Affine::Between(
-      picture->box(), {{}, {static_cast<float>(width), static_cast<float>(height)}});
-  const Affine toPixels = toSurface * patch.toCanvas * toRaster.Inverse();
+  const Affine toRaster = ToRaster(key);
   const float by = patch.widening * std::sqrt(std::abs(toRaster.Determinant()));
   const Rect cell{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
   if (!std::isfinite(by) || !(cell.size.x > 0 && cell.size.y > 0)) return std::nullopt;
-  const int halves = RoundToInt(std::min(by, kWidest) * 2);
-  std::get<4>(key) = {{cell.min.x, cell.min.y, cell.size.x, cell.size.y}, halves};
-  const auto margin = static_cast<float>(Raster::WideningMargin(static_cast<float>(halves) / 2));
-  return std::pair{key, toPixels * Affine::Move({std::floor(cell.min.x) - margin,
-                                                 std::floor(cell.min.y) - margin})};
+  std::get<4>(key) = {{cell.min.x, cell.min.y, cell.size.x, cell.size.y},
+                      RoundToInt(std::min(by, kWidest) * 2)};
+  return key;
+}
+
+Affine Painter::ToRaster(const Key& key) {
+  const auto& [picture, width, height, tint, widening] = key;
+  return Affine::Between(picture->box(),
+                         {{}, {static_cast<float>(width), static_cast<float>(height)}});
 }
 
 // A new map, or a boss with all his effects, lists many pictures at once; each takes a core of its
 // own. One that cannot be drawn is left to fail in turn, where it is painted.
 // What this painting does not list makes room for them first, so that a new map's rasters are not
 // made while the last one's are all kept.
-void Painter::RasteriseNew(const DrawList& list, const Affine& toSurface, size_t budget) {
+void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   std::vector<Key> wanted, widened;
   size_t bytes = 0;
   for (const Mark& mark : list.marks) {
     const auto* patch = std::get_if<Patch>(&mark);
     if (!patch || !patch->picture) continue;
-    if (const auto wide = WidenedKeyOf(*patch, toSurface)) {
-      if (Kept* const found = Find(wide->first)) {
+    if (const auto wide = WidenedKeyOf(*patch)) {
+      if (Kept* const found = Find(*wide)) {
         found->lastUsed = paintings_;
-      } else if (std::ranges::find(widened, wide->first) == widened.end()) {
-        widened.push_back(wide->first);
+      } else if (std::ranges::find(widened, *wide) == widened.end()) {
+        widened.push_back(*wide);
       }
     }
     if (patch->picture->bitmap()) continue;
@@ -241,24 +237,25 @@ void Painter::RasteriseNew(const DrawList& list, const Affine& toSurface, size_t
   }
   // An outline that grows widens every cell of its figure anew.
   if (widened.size() < 2) return;
-  std::vector<const Raster*> bases;
+  std::vector<std::pair<const Raster*, Rect>> bases;
   for (const Key& key : widened) {
     Key base = key;
     std::get<4>(base) = {};
-    const Kept* const found = Find(base);
-    bases.push_back(found ? &found->raster : nullptr);
+    Kept* const found = Find(base);
+    bases.emplace_back(found ? &found->raster : nullptr,
+                       found ? CellOf(found->raster, std::get<4>(key)) : Rect{});
   }
   std::vector<std::optional<Raster>> made(widened.size());
   Workers::Shared().Run(static_cast<int>(widened.size()), [&](int i) {
     const auto index = static_cast<size_t>(i);
-    if (bases[index]) made[index].emplace(Widen(*bases[index], std::get<4>(widened[index])));
+    const auto& [base, cell] = bases[index];
+    if (base) made[index].emplace(base->Widened(cell, HalvesOf(widened[index])));
   });
   for (size_t i = 0; i < widened.size(); ++i) {
     if (made[i]) Keep(widened[i], std::move(*made[i]));
   }
 }
 
-// Made when the picture is first listed, seen or not, so that scrolling never waits for one.
 const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   Kept* found = Find(key);
   if (!found) {
@@ -270,17 +267,18 @@ const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   return found->raster;
 }
 
-Raster Painter::Widen(const Raster& base, const Widening& widening) {
+// Without its empty margins, which most of a puppet's cell is. Not to be asked on other threads.
+Rect Painter::CellOf(const Raster& base, const Widening& widening) {
   const auto& [cell, halves] = widening;
-  return base.Widened({{cell[0], cell[1]}, {cell[2], cell[3]}}, static_cast<float>(halves) / 2);
+  return base.Trimmed({{cell[0], cell[1]}, {cell[2], cell[3]}});
 }
 
-const Raster& Painter::WidenedRaster(const Key& key) {
+float Painter::HalvesOf(const Key& key) { return static_cast<float>(std::get<4>(key).halves) / 2; }
+
+const Raster& Painter::WidenedRaster(const Key& key, const Raster& base) {
   Kept* found = Find(key);
   if (!found) {
-    Key base = key;
-    std::get<4>(base) = {};
-    Keep(key, Widen(RasterOf(base, true), std::get<4>(key)));
+    Keep(key, base.Widened(CellOf(base, std::get<4>(key)), HalvesOf(key)));
     found = &kept_.at(key);
   }
   found->lastUsed = paintings_;
@@ -297,13 +295,18 @@ const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
 }
 
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
-  if (const auto widened = WidenedKeyOf(patch, toSurface)) {
-    const Raster& raster = WidenedRaster(widened->first);
-    const Rect area = raster.Trimmed(raster.Whole());
-    if (area.size.x <= 0 || area.size.y <= 0) return;
-    const std::array corners = CornersOf(area);
-    return FillIfSeen(surface, {&raster, corners, widened->second, patch.color, patch.blending,
-                                true, area == raster.Whole()});
+  if (const auto widened = WidenedKeyOf(patch)) {
+    Key plain = *widened;
+    std::get<4>(plain) = {};
+    const Raster& base = RasterOf(plain, true);
+    const Raster& raster = WidenedRaster(*widened, base);
+    const Rect cell = CellOf(base, std::get<4>(*widened));
+    const auto margin = static_cast<float>(Raster::WideningMargin(HalvesOf(*widened)));
+    const Affine place =
+        toSurface * patch.toCanvas * ToRaster(plain).Inverse() *
+        Affine::Move({std::floor(cell.min.x) - margin, std::floor(cell.min.y) - margin});
+    const std::array corners = CornersOf(raster.Whole());
+    return FillIfSeen(surface, {&raster, corners, place, patch.color, patch.blending, true, true});
   }
   const Raster* raster = nullptr;
   Affine toRaster;

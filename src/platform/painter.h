@@ -46,17 +46,16 @@ class Painter {
   };
 
   Key KeyOf(const Picture& picture, Vec2 detail) const;
-  // With where the widened raster's first pixel goes on the surface.
-  std::optional<std::pair<Key, Affine>> WidenedKeyOf(const Patch& patch,
-                                                     const Affine& toSurface) const;
-  Affine ToSurface(const Surface& surface) const;
-  void RasteriseNew(const DrawList& list, const Affine& toSurface, size_t budget);
+  std::optional<Key> WidenedKeyOf(const Patch& patch) const;
+  static Affine ToRaster(const Key& key);
+  void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Key& key, bool untinted);
-  const Raster& WidenedRaster(const Key& key);
-  static Raster Widen(const Raster& base, const Widening& widening);
+  const Raster& WidenedRaster(const Key& key, const Raster& base);
+  static Rect CellOf(const Raster& base, const Widening& widening);
+  static float HalvesOf(const Key& key);
   const Raster* TintedRaster(const Key& key, std::uint32_t tint);
   void TintSteadyRasters();
   Kept* Find(const Key& key);
