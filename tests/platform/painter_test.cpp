@@ -149,7 +149,7 @@ TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
       Patch outline = part;
       outline.color = gold;
       outline.silhouette = true;
-      DrawList copies{kBlack}, widened{kBlack};
+      DrawList copies{kBlack, {}}, widened{kBlack, {}};
       for (float angle = 0; angle < 360; angle += 45) {
         Patch copy = outline;
         copy.toCanvas.origin += Vec2::FromAngle(angle) * width;
