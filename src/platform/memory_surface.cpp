@@ -25,12 +25,6 @@ constexpr int kTileColumns = 32;
 // this many of those in eight milliseconds, half a frame.
 constexpr double kSampledCost = 8, kWorkForAThread = 16e6;
 
-// The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
-// no pixel and leave none out. The nudge keeps round positions off the knife's edge.
-int FirstPixel(float edge) {
-  return static_cast<int>(std::ceil(Clamp(edge, -1e6f, 1e6f) - 0.513f));
-}
-
 // Where a row meets the polygons, and where it is sampled.
 float MiddleOf(int y) { return static_cast<float>(y) + 0.513f; }
 

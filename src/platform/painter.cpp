@@ -29,6 +29,13 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, rect.At({1, 0}), rect.Max(), rect.At({0, 1})};
 }
 
+Vec2i PixelsFor(Vec2 wanted) {
+  const auto pixels = [](float along) {
+    return static_cast<int>(Clamp(std::ceil(along - 0.05f), 1.f, kLargestRaster));
+  };
+  return {pixels(wanted.x), pixels(wanted.y)};
+}
+
 void FillIfSeen(Surface& surface, const Stamp& stamp) {
   Vec2 low{INFINITY, INFINITY}, high = -low;
   for (const Vec2 corner : stamp.polygon) {
@@ -156,14 +163,54 @@ Bitmap Painter::Render(const DrawList& list, Vec2i size, float pixelsPerUnit) {
   return bitmap;
 }
 
-Painter::Key Painter::KeyOf(const Picture& picture, Vec2 detail) const {
-  const auto pixels = [](float wanted) {
-    return static_cast<int>(Clamp(std::ceil(wanted - 0.05f), 1.f, kLargestRaster));
-  };
-  const Vec2 wanted = picture.box().size * detail * pixelsPerUnit_;
-  const Vec2i size =
-      picture.bitmap() ? picture.bitmap()->size : Vec2i{pixels(wanted.x), pixels(wanted.y)};
-  return {&picture, size.x, size.y, kUntinted, {}};
+Painter::Key Painter::KeyOf(const Patch& patch) const {
+  const Picture& picture = *patch.picture;
+  const Vec2 wanted = picture.box().size * patch.detail * pixelsPerUnit_;
+  const Vec2i size = picture.bitmap() ? picture.bitmap()->size : PixelsFor(wanted);
+  return {&picture, size.x, size.y, kUntinted, {}, {}};
+}
+
+// Only where it lies square to the pixels and the right way up, so that it can be laid on them as
+// it is. It covers the pixels that a sampled slice would.
+std::optional<std::pair<Painter::Key, Affine>> Painter::SliceKeyOf(const Patch& patch,
+                                                                   const Affine& toSurface) const {
+  if (!patch.picture || !patch.steadySlice) return std::nullopt;
+  const Affine shown = toSurface * patch.toCanvas;
+  if (shown.xAxis.y != 0 || shown.yAxis.x != 0 || !(shown.xAxis.x > 0) || !(shown.yAxis.y > 0))
+    return std::nullopt;
+  const Rect& source = patch.source;
+  const Vec2 low = shown(source.min), high = shown(source.Max());
+  const Vec2i corner{FirstPixel(low.x), FirstPixel(low.y)};
+  const Vec2i size{FirstPixel(high.x) - corner.x, FirstPixel(high.y) - corner.y};
+  if (size.x <= 0 || size.y <= 0 || std::max(size.x, size.y) > kLargestRaster) return std::nullopt;
+  Key key = KeyOf(patch);
+  auto& [picture, width, height, tint, widening, part] = key;
+  part = {source.min.x,
+          source.min.y,
+          source.size.x,
+          source.size.y,
+          static_cast<float>(width),
+          static_cast<float>(height)};
+  width = size.x;
+  height = size.y;
+  return std::pair{key, Affine::Move({static_cast<float>(corner.x), static_cast<float>(corner.y)})};
+}
+
+std::optional<Rect> Painter::PartOf(const Key& key) {
+  const Part& part = std::get<5>(key);
+  if (part == Part{}) return std::nullopt;
+  return Rect{{part[0], part[1]}, {part[2], part[3]}};
+}
+
+// A slice is stretched from the picture's raster, which it makes first if need be.
+Raster Painter::Made(const Key& key) {
+  const auto& [picture, width, height, tint, widening, part] = key;
+  const std::optional<Rect> slice = PartOf(key);
+  if (!slice) return Rasterise(*picture, {width, height});
+  const Key whole{picture, static_cast<int>(part[4]), static_cast<int>(part[5]), kUntinted, {}, {}};
+  const Affine toRaster = ToRaster(whole);
+  return RasterOf(whole, true)
+      .Stretched({toRaster(slice->min), toRaster.Direction(slice->size)}, {width, height});
 }
 
 // One widened silhouette of a cell draws what the outline's eight shifted copies of it would. It is
@@ -172,7 +219,7 @@ std::optional<Painter::Key> Painter::WidenedKeyOf(const Patch& patch) const {
   // Wider would be no outline but a blot.
   constexpr float kWidest = 32;
   if (!patch.picture || !patch.silhouette || !(patch.widening > 0)) return std::nullopt;
-  Key key = KeyOf(*patch.picture, patch.detail);
+  Key key = KeyOf(patch);
   const Affine toRaster = ToRaster(key);
   const float by = patch.widening * std::sqrt(std::abs(toRaster.Determinant()));
   const Rect cell{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
@@ -183,8 +230,8 @@ std::optional<Painter::Key> Painter::WidenedKeyOf(const Patch& patch) const {
 }
 
 Affine Painter::ToRaster(const Key& key) {
-  const auto& [picture, width, height, tint, widening] = key;
-  return Affine::Between(picture->box(),
+  const auto& [picture, width, height, tint, widening, part] = key;
+  return Affine::Between(PartOf(key).value_or(picture->box()),
                          {{}, {static_cast<float>(width), static_cast<float>(height)}});
 }
 
@@ -206,7 +253,7 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
       }
     }
     if (patch->picture->bitmap()) continue;
-    const Key key = KeyOf(*patch->picture, patch->detail);
+    const Key key = KeyOf(*patch);
     Key tinted = key;
     std::get<3>(tinted) = Premultiplied(patch->color, patch->blending);
     bool known = false;
@@ -225,8 +272,8 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
     KeepWithin(budget > bytes ? budget - bytes : 0);
     std::vector<std::optional<Raster>> made(wanted.size());
     Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
-      const auto& [picture, width, height, tint, widening] = wanted[static_cast<size_t>(i)];
       try {
+        const auto& [picture, width, height, tint, widening, part] = wanted[static_cast<size_t>(i)];
         made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
       } catch (const std::exception&) {
       }
@@ -259,7 +306,8 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
 const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   Kept* found = Find(key);
   if (!found) {
-    Keep(key, Rasterise(*std::get<0>(key), {std::get<1>(key), std::get<2>(key)}));
+    Raster made = Made(key);
+    Keep(key, std::move(made));
     found = &kept_.at(key);
   }
   found->lastUsed = paintings_;
@@ -311,30 +359,34 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
   const Raster* raster = nullptr;
   Affine toRaster;
   Color color = patch.color;
-  const bool whole = patch.picture && patch.outline.empty() && patch.source == patch.picture->box();
-  if (patch.picture) {
-    const Key key = KeyOf(*patch.picture, patch.detail);
-    const Vec2i size{std::get<1>(key), std::get<2>(key)};
-    toRaster = Affine::Between(patch.picture->box(),
-                               {{}, {static_cast<float>(size.x), static_cast<float>(size.y)}});
+  const auto slice = SliceKeyOf(patch, toSurface);
+  const std::optional<Key> key = slice           ? std::optional(slice->first)
+                                 : patch.picture ? std::optional(KeyOf(patch))
+                                                 : std::nullopt;
+  const bool whole =
+      key && patch.outline.empty() && (slice || patch.source == patch.picture->box());
+  Affine toPixels = toSurface * patch.toCanvas;
+  if (key) {
+    const Vec2i size{std::get<1>(*key), std::get<2>(*key)};
+    toRaster = ToRaster(*key);
+    toPixels = slice ? slice->second : toPixels * toRaster.Inverse();
     // An opaque tint, which leaves what is clear or opaque so. Where the camera zooms, the tinted
     // raster is sampled, within a shade of sampling the picture and tinting that.
     const std::uint32_t tint = Premultiplied(patch.color, patch.blending);
     const bool tintable = whole && !patch.silhouette && tint != kUntinted && tint >> 24 == 0xff;
-    if (tintable) raster = TintedRaster(key, tint);
+    if (tintable) raster = TintedRaster(*key, tint);
     if (raster) {
       color = kWhite;
     } else {
-      const bool copied =
-          tintable && surface.CopiesAsItIs(size, toSurface * patch.toCanvas * toRaster.Inverse());
+      const bool copied = tintable && surface.CopiesAsItIs(size, toPixels);
       if (copied) {
-        Key tinted = key;
+        Key tinted = *key;
         std::get<3>(tinted) = tint;
         const auto [steady, fresh] = tints_.try_emplace(tinted, Steady{paintings_, paintings_});
         if (!fresh && steady->second.last < paintings_ - 1) steady->second.since = paintings_;
         steady->second.last = paintings_;
       }
-      raster = &RasterOf(key, !copied);
+      raster = &RasterOf(*key, !copied);
     }
   }
 
@@ -346,8 +398,7 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
     if (area.size.x <= 0 || area.size.y <= 0) return;
     std::ranges::copy(CornersOf(area), std::back_inserter(polygon));
   }
-  FillIfSeen(surface, {raster, polygon, toSurface * patch.toCanvas * toRaster.Inverse(), color,
-                       patch.blending, patch.silhouette, whole});
+  FillIfSeen(surface, {raster, polygon, toPixels, color, patch.blending, patch.silhouette, whole});
 }
 
 void Painter::Paint(const Label& label, const Affine& toSurface, Surface& surface) {

@@ -38,15 +38,24 @@ class Painter {
     int halves = -1;
     auto operator<=>(const Widening&) const = default;
   };
-  // The picture, the raster's size, the tint put into it (white for none), and the widening.
-  using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening>;
+  // Of a slice of the picture that is kept by itself: its place in the picture, and the size of the
+  // picture's raster that it is stretched from. None for all of the picture.
+  using Part = std::array<float, 6>;
+  // The picture, the raster's size, the tint put into it (white for none), the widening, and the
+  // part.
+  using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening, Part>;
   // The same tint on a raster, painting after painting, and since when.
   struct Steady {
     int since, last;
   };
 
-  Key KeyOf(const Picture& picture, Vec2 detail) const;
+  Key KeyOf(const Patch& patch) const;
+  // With where the slice's raster goes on the surface.
+  std::optional<std::pair<Key, Affine>> SliceKeyOf(const Patch& patch,
+                                                   const Affine& toSurface) const;
+  static std::optional<Rect> PartOf(const Key& key);
   std::optional<Key> WidenedKeyOf(const Patch& patch) const;
+  Raster Made(const Key& key);
   static Affine ToRaster(const Key& key);
   void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);

@@ -175,6 +175,18 @@ Raster Raster::Widened(const Rect& area, float by) const {
   return Raster(std::move(bitmap));
 }
 
+Raster Raster::Stretched(const Rect& area, Vec2i size) const {
+  Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * size.y)};
+  const Vec2 step = area.size / Vec2{static_cast<float>(size.x), static_cast<float>(size.y)};
+  for (int y = 0; y < size.y; ++y) {
+    BestPixelRows().sample(&bitmap.pixels[static_cast<size_t>(y) * size.x], size.x,
+                           {Pixels(0), size_.x, size_.y, area.min.x + step.x / 2,
+                            area.min.y + (static_cast<float>(y) + 0.5f) * step.y, step.x, 0},
+                           0xffffffff, false);
+  }
+  return Raster(std::move(bitmap));
+}
+
 size_t Raster::Bytes() const {
   return static_cast<size_t>(size_.x) * size_.y * sizeof(std::uint32_t) +
          runs_.size() * sizeof(Run) + rows_.size() * (sizeof(Row) + sizeof(size_t));

@@ -37,6 +37,8 @@ class Raster {
   // other. White, with a margin that holds all of it: its first pixel lies `WideningMargin(by)`
   // pixels above and left of the area's.
   Raster Widened(const Rect& area, float by) const;
+  // `area` of the raster stretched to `size`, as drawing would sample it.
+  Raster Stretched(const Rect& area, Vec2i size) const;
   static int WideningMargin(float by) { return static_cast<int>(std::ceil(by)) + 1; }
 
   Vec2i size() const { return size_; }

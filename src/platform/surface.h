@@ -95,6 +95,12 @@ class RendererSurface final : public Surface {
   SDL_Rect viewport_;
 };
 
+// The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
+// no pixel and leave none out. The nudge keeps round positions off the knife's edge.
+inline int FirstPixel(float edge) {
+  return static_cast<int>(std::ceil(Clamp(edge, -1e6f, 1e6f) - 0.513f));
+}
+
 // 0xAARRGGBB, premultiplied. Light that is added has no alpha: blended as usual, it hides nothing.
 inline std::uint32_t Premultiplied(Color color, Blending blending = Blending::Normal) {
   const float alpha = Clamp01(color.a);

@@ -177,5 +177,53 @@ TEST(Painter, AWidenedSilhouetteOutlinesAsEightShiftedCopiesWould) {
   }
 }
 
+// A slice of a picture with a border that keeps its size is stretched once, and then laid on the
+// pixels as it is: on the very pixels that sampling it would cover, with no seam between slices,
+// and within 12/255 of sampling it within a pixel.
+TEST(Painter, SteadySlicesCoverWhatSampledSlicesWouldWithoutSeams) {
+  constexpr Vec2i kSize{80, 60};
+  constexpr int kSide = 30;
+  constexpr float kBorder = 10;
+  // A border of rings about a soft middle, in premultiplied colours.
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int ring = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+      const auto shade = static_cast<std::uint32_t>(ring < 10 ? 40 + ring * 20 : 120 + x * 3);
+      pixels.push_back(0xff000000 | shade << 16 | (255 - shade) << 8 |
+                       static_cast<uint32_t>(y * 8));
+    }
+  }
+  const Picture panel(Bitmap{{kSide, kSide}, pixels}, Vec2{0, 1});
+  const auto slices = [&](bool steady) {
+    DrawList list{kBlack, {}};
+    // Laid out as a panel 57.35 wide and 41.8 high, from 10.3 along and 7.6 down.
+    const std::array<float, 4> from = {0, kBorder, kSide - kBorder, kSide},
+                               across = {10.3f, 20.3f, 57.65f, 67.65f},
+                               down = {7.6f, 17.6f, 39.4f, 49.4f};
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const Rect source{{from[x], from[y]}, {from[x + 1] - from[x], from[y + 1] - from[y]}};
+        const Vec2 stretch{(across[x + 1] - across[x]) / source.size.x,
+                           (down[y + 1] - down[y]) / source.size.y};
+        list.marks.emplace_back(
+            Patch{.picture = &panel,
+                  .source = source,
+                  .toCanvas = Affine::Place({across[x], static_cast<float>(kSize.y) - down[y]}, 0,
+                                            stretch * Vec2{1, -1}) *
+                              Affine::Move(-source.min),
+                  .color = {1, 1, 1, 0.8f},
+                  .steadySlice = steady});
+      }
+    }
+    return platform::Painter().Render(list, kSize, 1);
+  };
+  const Bitmap kept = slices(true), sampled = slices(false);
+  for (size_t i = 0; i < kept.pixels.size(); ++i)
+    ASSERT_EQ(kept.pixels[i] == 0xff000000, sampled.pixels[i] == 0xff000000) << i;
+  EXPECT_LE(Stray(kept, sampled, 1), 12);
+  EXPECT_LE(Stray(sampled, kept, 1), 4);
+}
+
 }  // namespace
 }  // namespace piying

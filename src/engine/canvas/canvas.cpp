@@ -142,8 +142,14 @@ std::vector<Patch> Image::Slices(const Rect& bounds) const {
                         {from[x + 1].x - from[x].x, from[y + 1].y - from[y].y}};
       const Rect target{{to[x].x, to[3 - y].y}, {to[x + 1].x - to[x].x, to[2 - y].y - to[3 - y].y}};
       if (source.size.x * source.size.y == 0 || target.size.x * target.size.y == 0) continue;
-      slices.push_back(
-          {picture.Get(), source, Affine::Between(source, target), color, detail, blending_});
+      const Affine toTarget = Affine::Between(source, target);
+      Patch slice{picture.Get(), source, toTarget, color, detail, blending_};
+      const Vec2 stretch = object().ToWorld().Stretch() * toTarget.Stretch();
+      slice.steadySlice =
+          border > 0 &&
+          (slicesSteady_[static_cast<size_t>(y * 3 + x)].For(stretch) - stretch).LengthSquared() <
+              1e-6f;
+      slices.push_back(std::move(slice));
     }
   }
   return slices;

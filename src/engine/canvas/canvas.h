@@ -69,6 +69,7 @@ class Image final : public Graphic {
   bool keepAspect_ = false;
   Blending blending_ = Blending::Normal;
   mutable SteadyScale steady_;
+  mutable std::array<SteadyScale, 9> slicesSteady_;
 };
 
 // UTF-8, with <color=#rrggbb>...</color> and <b>...</b>.

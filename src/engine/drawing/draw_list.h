@@ -25,6 +25,10 @@ struct Patch {
   bool silhouette = false;
   // Picture units by which the silhouette is widened all round, as an outline is.
   float widening = 0;
+  // A slice of a picture with a border, at the size it has always had: it may be kept by itself,
+  // stretched once from the picture's raster to the pixels it covers, and then copied or blended
+  // as it is rather than sampled in every frame.
+  bool steadySlice = false;
   // If not empty, only this polygon of the source is drawn.
   std::vector<Vec2> outline = {};
 };
