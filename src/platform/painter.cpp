@@ -202,9 +202,14 @@ std::optional<Rect> Painter::PartOf(const Key& key) {
   return Rect{{part[0], part[1]}, {part[2], part[3]}};
 }
 
-// A slice is stretched from the picture's raster, which it makes first if need be.
+// A silhouette is widened from the picture's raster, and a slice stretched from it, which is made
+// first if need be.
 Raster Painter::Made(const Key& key) {
   const auto& [picture, width, height, tint, widening, part] = key;
+  if (widening.halves >= 0) {
+    const Raster& base = RasterOf(Unwidened(key), true);
+    return base.Widened(CellOf(base, widening), HalvesOf(key));
+  }
   const std::optional<Rect> slice = PartOf(key);
   if (!slice) return Rasterise(*picture, {width, height});
   const Key whole{picture, static_cast<int>(part[4]), static_cast<int>(part[5]), kUntinted, {}, {}};
@@ -226,6 +231,11 @@ std::optional<Painter::Key> Painter::WidenedKeyOf(const Patch& patch) const {
   if (!std::isfinite(by) || !(cell.size.x > 0 && cell.size.y > 0)) return std::nullopt;
   std::get<4>(key) = {{cell.min.x, cell.min.y, cell.size.x, cell.size.y},
                       RoundToInt(std::min(by, kWidest) * 2)};
+  return key;
+}
+
+Painter::Key Painter::Unwidened(Key key) {
+  std::get<4>(key) = {};
   return key;
 }
 
@@ -286,9 +296,7 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   if (widened.size() < 2) return;
   std::vector<std::pair<const Raster*, Rect>> bases;
   for (const Key& key : widened) {
-    Key base = key;
-    std::get<4>(base) = {};
-    Kept* const found = Find(base);
+    Kept* const found = Find(Unwidened(key));
     bases.emplace_back(found ? &found->raster : nullptr,
                        found ? CellOf(found->raster, std::get<4>(key)) : Rect{});
   }
@@ -303,11 +311,11 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   }
 }
 
+// Made when the picture is first listed, seen or not, so that scrolling never waits for one.
 const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   Kept* found = Find(key);
   if (!found) {
-    Raster made = Made(key);
-    Keep(key, std::move(made));
+    Keep(key, Made(key));
     found = &kept_.at(key);
   }
   found->lastUsed = paintings_;
@@ -323,16 +331,6 @@ Rect Painter::CellOf(const Raster& base, const Widening& widening) {
 
 float Painter::HalvesOf(const Key& key) { return static_cast<float>(std::get<4>(key).halves) / 2; }
 
-const Raster& Painter::WidenedRaster(const Key& key, const Raster& base) {
-  Kept* found = Find(key);
-  if (!found) {
-    Keep(key, base.Widened(CellOf(base, std::get<4>(key)), HalvesOf(key)));
-    found = &kept_.at(key);
-  }
-  found->lastUsed = paintings_;
-  return found->raster;
-}
-
 const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
   Key tinted = key;
   std::get<3>(tinted) = tint;
@@ -344,11 +342,9 @@ const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
 
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
   if (const auto widened = WidenedKeyOf(patch)) {
-    Key plain = *widened;
-    std::get<4>(plain) = {};
-    const Raster& base = RasterOf(plain, true);
-    const Raster& raster = WidenedRaster(*widened, base);
-    const Rect cell = CellOf(base, std::get<4>(*widened));
+    const Key plain = Unwidened(*widened);
+    const Raster& raster = RasterOf(*widened, true);
+    const Rect cell = CellOf(RasterOf(plain, true), std::get<4>(*widened));
     const auto margin = static_cast<float>(Raster::WideningMargin(HalvesOf(*widened)));
     const Affine place =
         toSurface * patch.toCanvas * ToRaster(plain).Inverse() *

@@ -57,12 +57,12 @@ class Painter {
   std::optional<Key> WidenedKeyOf(const Patch& patch) const;
   Raster Made(const Key& key);
   static Affine ToRaster(const Key& key);
+  static Key Unwidened(Key key);
   void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
   const Raster& RasterOf(const Key& key, bool untinted);
-  const Raster& WidenedRaster(const Key& key, const Raster& base);
   static Rect CellOf(const Raster& base, const Widening& widening);
   static float HalvesOf(const Key& key);
   const Raster* TintedRaster(const Key& key, std::uint32_t tint);
