@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/canvas/text_layout.h"
 #include "platform/workers.h"
@@ -78,9 +79,24 @@ size_t Painter::KeptBytesAllowed(Vec2i surface) {
   return static_cast<size_t>(kScreensKept * surface.x * surface.y * sizeof(std::uint32_t));
 }
 
+size_t Painter::Hash::operator()(const Key& key) const {
+  const auto& [picture, width, height, tint, widening, part] = key;
+  std::uint64_t digest = reinterpret_cast<std::uintptr_t>(picture);
+  const auto mix = [&](std::uint64_t value) {
+    digest = (digest ^ value) * 0x9e3779b97f4a7c15u;
+    digest ^= digest >> 29;
+  };
+  mix(static_cast<std::uint32_t>(width) | std::uint64_t{static_cast<std::uint32_t>(height)} << 32);
+  mix(tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32);
+  // Equal numbers hash alike: -0 is 0.
+  for (const float value : widening.cell) mix(std::bit_cast<std::uint32_t>(value + 0.f));
+  for (const float value : part) mix(std::bit_cast<std::uint32_t>(value + 0.f));
+  return static_cast<size_t>(digest);
+}
+
 // Those of pictures that are gone, and then the longest unused.
 void Painter::KeepWithin(size_t bytes) {
-  std::vector<std::map<Key, Kept>::iterator> unused;
+  std::vector<decltype(kept_)::iterator> unused;
   for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
     if (!kept->second.picture || kept->second.lastUsed < paintings_) unused.push_back(kept);
   }

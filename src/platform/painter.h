@@ -2,8 +2,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/font.h"
 #include "platform/surface.h"
@@ -44,6 +44,10 @@ class Painter {
   // The picture, the raster's size, the tint put into it (white for none), the widening, and the
   // part.
   using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening, Part>;
+  // Looked up for every patch of every painting, several times over.
+  struct Hash {
+    size_t operator()(const Key& key) const;
+  };
   // The same tint on a raster, painting after painting, and since when.
   struct Steady {
     int since, last;
@@ -72,8 +76,8 @@ class Painter {
   void KeepWithin(size_t bytes);
 
   Font font_;
-  std::map<Key, Kept> kept_;
-  std::map<Key, Steady> tints_;
+  std::unordered_map<Key, Kept, Hash> kept_;
+  std::unordered_map<Key, Steady, Hash> tints_;
   size_t keptBytes_ = 0;
   float pixelsPerUnit_ = 0;
   int paintings_ = 0;
