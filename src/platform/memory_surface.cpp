@@ -472,11 +472,11 @@ void MemorySurface::Frame::Copy(const Piece& piece, const Seen& seen, Scratch& m
     const bool copied = run.opaque && piece.tint == kUntinted;
     if (piece.mirrored) {
       if (copied) {
-        std::reverse_copy(from, from + count, to);
+        rows_.reverse(to, from, count);
         continue;
       }
-      my.reversed.assign(std::make_reverse_iterator(from + count),
-                         std::make_reverse_iterator(from));
+      my.reversed.resize(static_cast<size_t>(count));
+      rows_.reverse(my.reversed.data(), from, count);
       from = my.reversed.data();
     }
     if (copied) {

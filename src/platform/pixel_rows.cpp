@@ -31,6 +31,7 @@ Pixels LoadSome(const std::uint32_t* from, int count) {
   return Pixels(
       _mm_unpacklo_epi64(_mm_loadl_epi64(at), _mm_cvtsi32_si128(static_cast<int>(from[2]))));
 }
+Pixels Reversed(Pixels pixels) { return Pixels(_mm_shuffle_epi32(__m128i(pixels), 0x1b)); }
 void StoreSome(std::uint32_t* to, Pixels pixels, int count) {
   if (count >= 2) _mm_storel_epi64(reinterpret_cast<__m128i*>(to), __m128i(pixels));
   if (count != 2) to[count - 1] = pixels[count - 1];
@@ -71,6 +72,10 @@ __m256i FirstOnes(int count) {
 }
 Pixels LoadSome(const std::uint32_t* from, int count) {
   return Pixels(_mm256_maskload_epi32(reinterpret_cast<const int*>(from), FirstOnes(count)));
+}
+Pixels Reversed(Pixels pixels) {
+  return Pixels(
+      _mm256_permutevar8x32_epi32(__m256i(pixels), _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)));
 }
 void StoreSome(std::uint32_t* to, Pixels pixels, int count) {
   _mm256_maskstore_epi32(reinterpret_cast<int*>(to), FirstOnes(count), __m256i(pixels));

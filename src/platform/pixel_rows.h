@@ -30,6 +30,8 @@ struct PixelRows {
   void (*fill)(std::uint32_t* to, int count, std::uint32_t color);
   // The tint put into `pixels`, as `blend` puts it into what it lays over.
   void (*tint)(std::uint32_t* pixels, int count, std::uint32_t tint);
+  // `from` copied into `to` the other way round, for a picture that is drawn mirrored.
+  void (*reverse)(std::uint32_t* to, const std::uint32_t* from, int count);
 };
 
 // The widest that this processor runs.

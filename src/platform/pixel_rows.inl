@@ -1,7 +1,7 @@
 // The body of each kind of pixel rows, included by pixel_rows.cpp in a namespace that gives it
 // the width of its vectors in pixels, kWidth, their Pixels, and its own ways with them: AllZero,
-// LoadSome and StoreSome for fewer pixels than a vector holds, and LoadPairs, which reads the
-// pixels at some places and those to their right. Every other channel is picked out into 16-bit
+// LoadSome and StoreSome for fewer pixels than a vector holds, Reversed, and LoadPairs, which reads
+// the pixels at some places and those to their right. Every other channel is picked out into 16-bit
 // lanes, where there is room to multiply. The helpers are always inlined, so that a whole vector's
 // loads and stores are of a size known where they are built.
 
@@ -88,6 +88,13 @@ void Tint(std::uint32_t* pixels, int count, std::uint32_t tint) {
   if (at < count) TintSome(pixels + at, count - at, tintEven, tintOdd);
 }
 
+void Reverse(std::uint32_t* to, const std::uint32_t* from, int count) {
+  int at = 0;
+  for (; at + kWidth <= count; at += kWidth)
+    Store(to + at, Reversed(Load(from + count - at - kWidth, kWidth)), kWidth);
+  for (; at < count; ++at) to[at] = from[count - 1 - at];
+}
+
 // `share` is how much of `b`, out of 256.
 [[gnu::always_inline]] inline Pixels Mix(Pixels a, Pixels b, Pixels share) {
   const Lanes ofB = BothHalves(share), ofA = 256 - ofB;
@@ -162,4 +169,4 @@ void Sample(std::uint32_t* to, int count, const SampleLine& line, std::uint32_t 
   SampleRow<true, false>(to, count, line, tint);
 }
 
-constexpr PixelRows kRows{kName, Blend, Sample, Fill, Tint};
+constexpr PixelRows kRows{kName, Blend, Sample, Fill, Tint, Reverse};

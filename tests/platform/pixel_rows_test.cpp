@@ -74,28 +74,31 @@ constexpr std::uint32_t kTints[] = {0xffffffff, 0xfffff0dc, 0x80804020, 0x00ff80
 
 class EveryKind : public testing::TestWithParam<const PixelRows*> {};
 
-TEST_P(EveryKind, BlendsFillsAndTintsAsAPixelAtATime) {
+TEST_P(EveryKind, BlendsFillsTintsAndReversesAsAPixelAtATime) {
   const PixelRows& rows = *GetParam();
   std::mt19937 random(5);
   for (int count = 0; count < 40; ++count) {
     for (const std::uint32_t tint : kTints) {
       const Pixels from = RandomPixels(random, static_cast<size_t>(count) + 1),
                    under = RandomPixels(random, static_cast<size_t>(count) + 1);
-      Pixels blended = under, filled = under, tinted = from, expected = under, expectedFill = under,
-             expectedTint = from;
+      Pixels blended = under, filled = under, tinted = from, reversed = under, expected = under,
+             expectedFill = under, expectedTint = from, expectedReversed = under;
       rows.blend(blended.data(), from.data(), count, tint);
       rows.fill(filled.data(), count, tint);
       rows.tint(tinted.data(), count, tint);
+      rows.reverse(reversed.data(), from.data(), count);
       for (int i = 0; i < count; ++i) {
         expected[static_cast<size_t>(i)] =
             Over(Tinted(from[static_cast<size_t>(i)], tint), under[static_cast<size_t>(i)]);
         expectedFill[static_cast<size_t>(i)] = Over(tint, under[static_cast<size_t>(i)]);
         expectedTint[static_cast<size_t>(i)] = Tinted(from[static_cast<size_t>(i)], tint);
+        expectedReversed[static_cast<size_t>(i)] = from[static_cast<size_t>(count - 1 - i)];
       }
       // Nothing past the row is touched.
       ASSERT_EQ(blended, expected) << count << " pixels, tint " << std::hex << tint;
       ASSERT_EQ(filled, expectedFill) << count << " pixels, tint " << std::hex << tint;
       ASSERT_EQ(tinted, expectedTint) << count << " pixels, tint " << std::hex << tint;
+      ASSERT_EQ(reversed, expectedReversed) << count << " pixels";
     }
   }
 }
