@@ -12,6 +12,7 @@ class Backdrop final : public Tinted, public Drawable {
  public:
   void Describe(Fields& f) override;
   void Draw(const View& view, DrawList& list) const override;
+  const Drawable* AsDrawable() const override { return this; }
 
  private:
   Asset<Picture> picture_;

@@ -28,7 +28,7 @@ void Gather(const Object& object, Depth depth, std::vector<Sorted>& found) {
   depth.z += object.z;
   if (object.feet) depth.feet = object.Position().y;
   for (const auto& component : object.components()) {
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const Drawable* drawable = component->AsDrawable();
     if (!drawable || !component->Enabled()) continue;
     found.push_back(
         {{depth.layer, -(depth.feet.value_or(object.Position().y) + depth.z)}, drawable});

@@ -34,6 +34,7 @@ class Particles final : public Component, public Drawable {
   Particles() : Component(WakesFirst{}) {}
   void Describe(Fields& f) override;
   void Draw(const View& view, DrawList& list) const override;
+  const Drawable* AsDrawable() const override { return this; }
 
   // Both reach the systems on the objects below too. Particles that are out live on after Stop.
   void Play();

@@ -13,6 +13,7 @@ class Sprite final : public Tinted, public Drawable {
  public:
   void Describe(Fields& f) override;
   void Draw(const View& view, DrawList& list) const override;
+  const Drawable* AsDrawable() const override { return this; }
 
   const Asset<Puppet>& puppet() const { return puppet_; }
   // Becomes a still copy of what `other` shows now, in its draw layer: an afterimage.

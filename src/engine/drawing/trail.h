@@ -10,6 +10,7 @@ class Trail final : public Tinted, public Drawable {
  public:
   void Describe(Fields& f) override;
   void Draw(const View& view, DrawList& list) const override;
+  const Drawable* AsDrawable() const override { return this; }
   void Clear() { points_.clear(); }
 
   bool emitting = true;

@@ -17,6 +17,7 @@
 namespace piying {
 
 class Collider;
+class Drawable;
 class Object;
 class Operations;
 struct Collision;
@@ -43,6 +44,8 @@ class Component : public Tracked {
   virtual void Expose(Operations&) {}
   // Called on a freshly loaded template; throws if the component does not fit its object.
   virtual void Validate() const {}
+  // What a camera draws of it, if anything; asked of every component in sight, every frame.
+  virtual const Drawable* AsDrawable() const { return nullptr; }
 
  protected:
   // The engine's own components wake before the game's, whose hooks may use them at once.
