@@ -51,7 +51,9 @@ struct Piece {
   Pixel tint = 0;
   int top = 0, bottom = 0;  // the rows it may draw on
   const Raster* raster = nullptr;
-  Vec2i corner;                  // copied: where the raster's first pixel lands
+  Vec2i corner;  // copied: where the raster's first pixel lands
+  // Copied: the columns that its clip leaves it.
+  int clipLeft = INT_MIN, clipRight = INT_MAX;
   Affine toRaster;               // sampled
   int firstEdge = 0, edges = 0;  // sampled and plain: its sides that are not level
   // Sampled: a rectangle of the raster that is all opaque, and samples to a pixel on each axis.
@@ -189,6 +191,23 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
     piece.right = piece.left + stamp.raster->size().x;
     piece.digest = Mixed(Mixed(piece.digest, static_cast<std::uint32_t>(piece.corner.x)),
                          static_cast<std::uint32_t>(piece.corner.y));
+    // The pixels whose centres the clip covers, as a sampled piece would have them.
+    if (stamp.clipped) {
+      Vec2 low{INFINITY, INFINITY}, high = -low;
+      for (const Vec2 corner : stamp.polygon) {
+        const Vec2 at = stamp.toSurface(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+      }
+      piece.clipLeft = FirstPixel(low.x);
+      piece.clipRight = FirstPixel(high.x);
+      piece.top = std::max(piece.top, FirstPixel(low.y));
+      piece.bottom = std::min(piece.bottom, FirstPixel(high.y));
+      piece.left = std::max(piece.left, piece.clipLeft);
+      piece.right = std::min(piece.right, piece.clipRight);
+      for (const int side : {piece.clipLeft, piece.clipRight, piece.top, piece.bottom})
+        piece.digest = Mixed(piece.digest, static_cast<std::uint32_t>(side));
+    }
   } else {
     piece.kind = stamp.raster ? Piece::Kind::Sampled : Piece::Kind::Plain;
     piece.silhouette = stamp.silhouette;
@@ -298,8 +317,10 @@ std::pair<int, int> MemorySurface::Frame::StretchOf(const Piece& piece, int y) c
   int from, to;
   if (piece.kind == Piece::Kind::Copied) {
     const Raster::Row& drawn = piece.raster->RowAt(y - piece.corner.y);
-    from = piece.mirrored ? piece.corner.x - drawn.end : piece.corner.x + drawn.begin;
-    to = piece.mirrored ? piece.corner.x - drawn.begin : piece.corner.x + drawn.end;
+    from = std::max(piece.mirrored ? piece.corner.x - drawn.end : piece.corner.x + drawn.begin,
+                    piece.clipLeft);
+    to = std::min(piece.mirrored ? piece.corner.x - drawn.begin : piece.corner.x + drawn.end,
+                  piece.clipRight);
   } else {
     const float middle = MiddleOf(y);
     float left = INFINITY, right = -INFINITY;
@@ -342,8 +363,9 @@ void MemorySurface::Frame::FindSeen(int y, Scratch& my) const {
     const int x0 = piece.corner.x;
     for (const Raster::Run& run : piece.raster->RunsAt(y - piece.corner.y)) {
       if (!run.opaque) continue;
-      my.cover.Hide(std::max(piece.mirrored ? x0 - run.end : x0 + run.begin, 0),
-                    std::min(piece.mirrored ? x0 - run.begin : x0 + run.end, size_.x));
+      my.cover.Hide(
+          std::max({piece.mirrored ? x0 - run.end : x0 + run.begin, 0, piece.clipLeft}),
+          std::min({piece.mirrored ? x0 - run.begin : x0 + run.end, size_.x, piece.clipRight}));
     }
   }
   if (background_) {

@@ -37,6 +37,16 @@ Vec2i PixelsFor(Vec2 wanted) {
   return {pixels(wanted.x), pixels(wanted.y)};
 }
 
+// A rectangle whose sides lie along the axes.
+bool IsSquare(std::span<const Vec2> polygon) {
+  if (polygon.size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % 4], c = polygon[(i + 2) % 4];
+    if (!((a.x == b.x && b.y == c.y) || (a.y == b.y && b.x == c.x))) return false;
+  }
+  return true;
+}
+
 void FillIfSeen(Surface& surface, const Stamp& stamp) {
   Vec2 low{INFINITY, INFINITY}, high = -low;
   for (const Vec2 corner : stamp.polygon) {
@@ -366,7 +376,8 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
         toSurface * patch.toCanvas * ToRaster(plain).Inverse() *
         Affine::Move({std::floor(cell.min.x) - margin, std::floor(cell.min.y) - margin});
     const std::array corners = CornersOf(raster.Whole());
-    return FillIfSeen(surface, {&raster, corners, place, patch.color, patch.blending, true, true});
+    return FillIfSeen(surface,
+                      {&raster, corners, place, patch.color, patch.blending, true, true, false});
   }
   const Raster* raster = nullptr;
   Affine toRaster;
@@ -375,8 +386,9 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
   const std::optional<Key> key = slice           ? std::optional(slice->first)
                                  : patch.picture ? std::optional(KeyOf(patch))
                                                  : std::nullopt;
-  const bool whole =
-      key && patch.outline.empty() && (slice || patch.source == patch.picture->box());
+  // All of the picture's own raster, not a cell of a sheet: a gauge clips it as it fills.
+  const bool own = key && (slice || patch.source == patch.picture->box());
+  const bool whole = own && patch.outline.empty();
   Affine toPixels = toSurface * patch.toCanvas;
   if (key) {
     const Vec2i size{std::get<1>(*key), std::get<2>(*key)};
@@ -404,13 +416,15 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
 
   std::vector<Vec2> polygon;
   for (const Vec2 corner : patch.outline) polygon.push_back(toRaster(corner));
+  const bool clipped = own && !whole && IsSquare(polygon);
   if (polygon.empty()) {
     Rect area{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
     if (raster && !whole) area = raster->Trimmed(area);
     if (area.size.x <= 0 || area.size.y <= 0) return;
     std::ranges::copy(CornersOf(area), std::back_inserter(polygon));
   }
-  FillIfSeen(surface, {raster, polygon, toPixels, color, patch.blending, patch.silhouette, whole});
+  FillIfSeen(surface, {raster, polygon, toPixels, color, patch.blending, patch.silhouette,
+                       whole || clipped, clipped});
 }
 
 void Painter::Paint(const Label& label, const Affine& toSurface, Surface& surface) {

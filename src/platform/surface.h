@@ -19,7 +19,9 @@ struct Stamp {
   Color color;
   Blending blending = Blending::Normal;
   bool silhouette = false;
-  bool whole = false;  // the polygon is all of the raster
+  bool whole = false;  // the polygon is all of the raster, unless clipped
+  // Whole, but drawn only within the polygon, a rectangle square to the raster: a gauge that fills.
+  bool clipped = false;
 };
 
 class Surface {

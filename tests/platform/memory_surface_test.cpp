@@ -104,9 +104,13 @@ class Scene {
     std::vector<Vec2>& polygon = polygons_.emplace_back();
     const Vec2 at{Between(-60, 340), Between(-60, 220)};
     if (kind == 0) {
-      // Pixel for pixel, perhaps mirrored.
+      // Pixel for pixel, perhaps mirrored, and perhaps clipped as a gauge is.
       stamp.whole = true;
-      polygon = {whole.min, whole.At({1, 0}), whole.Max(), whole.At({0, 1})};
+      stamp.clipped = random_() % 3 == 0;
+      const Rect shown = stamp.clipped ? Rect{whole.At({Between(0, 0.3f), Between(0, 0.3f)}),
+                                              whole.size * Between(0.2f, 0.7f)}
+                                       : whole;
+      polygon = {shown.min, shown.At({1, 0}), shown.Max(), shown.At({0, 1})};
       stamp.toSurface = Affine::Place(at, 0, {random_() % 2 ? 1.f : -1.f, 1});
     } else if (kind == 1 || kind == 2) {
       // Part of the raster, turned and scaled, or hardly.
@@ -178,6 +182,44 @@ TEST(MemorySurface, AFrameDrawsOnlyWhereItChangedAndComesOutAsIfDrawnAfresh) {
     drawn.Forget();
     scene.DrawOver(window, drawn);
     EXPECT_EQ(window.pixels, scene.Draw(platform::BestPixelRows(), true).pixels);
+  }
+}
+
+// A clipped picture that lies pixel for pixel is copied, not sampled: it covers the very pixels
+// that sampling it would, wherever the clip's sides fall, and where it lies on whole pixels it
+// looks the same within the nudge that sampling gives each row.
+TEST(MemorySurface, AClippedPictureCoversWhatSamplingItWouldAndLooksTheSame) {
+  const Raster raster = std::move(Rasters()[0]);
+  constexpr std::uint32_t kBackground = 0xff000000;
+  const Rect clip{{3.3f, 5.7f}, {80.4f, 60.15f}};
+  const std::array<Vec2, 4> corners{clip.min, clip.At({1, 0}), clip.Max(), clip.At({0, 1})};
+  for (const Vec2 at : {Vec2{40, 20}, {40.4f, 20.6f}, {170, 30}, {169.7f, 30.45f}}) {
+    const float across = at.x > 100 ? -1.f : 1.f;
+    std::vector<Bitmap> drawn;
+    for (const bool clipped : {true, false}) {
+      Bitmap& bitmap = drawn.emplace_back(
+          Bitmap{{200, 120}, std::vector<std::uint32_t>(200 * 120, kBackground)});
+      MemorySurface surface(bitmap);
+      surface.Fill({.raster = &raster,
+                    .polygon = corners,
+                    .toSurface = Affine::Place(at, 0, {across, 1}),
+                    .color = kWhite,
+                    .whole = clipped,
+                    .clipped = clipped});
+      surface.Finish();
+    }
+    const bool onPixels = at.x == std::round(at.x) && at.y == std::round(at.y);
+    for (size_t i = 0; i < drawn[0].pixels.size(); ++i) {
+      const std::uint32_t copied = drawn[0].pixels[i], sampled = drawn[1].pixels[i];
+      ASSERT_EQ(copied == kBackground, sampled == kBackground)
+          << "pixel " << i << " at " << at.x << ", " << at.y;
+      if (!onPixels) continue;
+      for (const int shift : {0, 8, 16, 24}) {
+        const int apart = std::abs(static_cast<int>(copied >> shift & 0xff) -
+                                   static_cast<int>(sampled >> shift & 0xff));
+        ASSERT_LE(apart, 4) << "pixel " << i << " at " << at.x << ", " << at.y;
+      }
+    }
   }
 }
 
