@@ -34,10 +34,15 @@ bool IsPixelForPixel(const Affine& m, Vec2i raster) {
          std::abs(m.yAxis.y - 1) * size.y < 1;
 }
 
-// Enough to tell one piece, or one tile's pieces, from another.
-std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
-  digest = (digest ^ value) * 0x9e3779b97f4a7c15u;
-  return digest ^ digest >> 29;
+// The lowest and the highest corner of the polygon, placed so.
+std::pair<Vec2, Vec2> BoundsOf(std::span<const Vec2> polygon, const Affine& place = {}) {
+  Vec2 low{INFINITY, INFINITY}, high = -low;
+  for (const Vec2 corner : polygon) {
+    const Vec2 at = place(corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  return {low, high};
 }
 
 std::uint64_t BitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
@@ -193,12 +198,7 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
                          static_cast<std::uint32_t>(piece.corner.y));
     // The pixels whose centres the clip covers, as a sampled piece would have them.
     if (stamp.clipped) {
-      Vec2 low{INFINITY, INFINITY}, high = -low;
-      for (const Vec2 corner : stamp.polygon) {
-        const Vec2 at = stamp.toSurface(corner);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-      }
+      const auto [low, high] = BoundsOf(stamp.polygon, stamp.toSurface);
       piece.clipLeft = FirstPixel(low.x);
       piece.clipRight = FirstPixel(high.x);
       piece.top = std::max(piece.top, FirstPixel(low.y));
@@ -238,11 +238,7 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
         piece.digest = Mixed(piece.digest, BitsOf(part));
     }
     if (stamp.raster && piece.Opaque()) {
-      Vec2 low{INFINITY, INFINITY}, high = -low;
-      for (const Vec2 corner : stamp.polygon) {
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-      }
+      const auto [low, high] = BoundsOf(stamp.polygon);
       piece.inside = stamp.raster->OpaqueInside({low, high - low});
       piece.perStep = {1 / piece.toRaster.xAxis.x, 1 / piece.toRaster.xAxis.y};
     }
@@ -262,13 +258,9 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
 }
 
 float MemorySurface::Frame::WidthOf(const Stamp& stamp) const {
-  float left = INFINITY, right = -INFINITY;
-  for (const Vec2 corner : stamp.polygon) {
-    left = std::min(left, stamp.toSurface(corner).x);
-    right = std::max(right, stamp.toSurface(corner).x);
-  }
-  return std::clamp(right, 0.f, static_cast<float>(size_.x)) -
-         std::clamp(left, 0.f, static_cast<float>(size_.x));
+  const auto [low, high] = BoundsOf(stamp.polygon, stamp.toSurface);
+  return std::clamp(high.x, 0.f, static_cast<float>(size_.x)) -
+         std::clamp(low.x, 0.f, static_cast<float>(size_.x));
 }
 
 void MemorySurface::Frame::Draw() {

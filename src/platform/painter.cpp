@@ -92,15 +92,13 @@ size_t Painter::KeptBytesAllowed(Vec2i surface) {
 size_t Painter::Hash::operator()(const Key& key) const {
   const auto& [picture, width, height, tint, widening, part] = key;
   std::uint64_t digest = reinterpret_cast<std::uintptr_t>(picture);
-  const auto mix = [&](std::uint64_t value) {
-    digest = (digest ^ value) * 0x9e3779b97f4a7c15u;
-    digest ^= digest >> 29;
-  };
-  mix(static_cast<std::uint32_t>(width) | std::uint64_t{static_cast<std::uint32_t>(height)} << 32);
-  mix(tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32);
+  digest = Mixed(digest, static_cast<std::uint32_t>(width) |
+                             std::uint64_t{static_cast<std::uint32_t>(height)} << 32);
+  digest = Mixed(digest, tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32);
   // Equal numbers hash alike: -0 is 0.
-  for (const float value : widening.cell) mix(std::bit_cast<std::uint32_t>(value + 0.f));
-  for (const float value : part) mix(std::bit_cast<std::uint32_t>(value + 0.f));
+  for (const float value : widening.cell)
+    digest = Mixed(digest, std::bit_cast<std::uint32_t>(value + 0.f));
+  for (const float value : part) digest = Mixed(digest, std::bit_cast<std::uint32_t>(value + 0.f));
   return static_cast<size_t>(digest);
 }
 

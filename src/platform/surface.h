@@ -97,6 +97,12 @@ class RendererSurface final : public Surface {
   SDL_Rect viewport_;
 };
 
+// Enough to tell one piece, one tile's pieces or one kept raster from another.
+inline std::uint64_t Mixed(std::uint64_t digest, std::uint64_t value) {
+  digest = (digest ^ value) * 0x9e3779b97f4a7c15u;
+  return digest ^ digest >> 29;
+}
+
 // The first pixel whose centre lies at or after `edge`. Polygons that share an edge therefore share
 // no pixel and leave none out. The nudge keeps round positions off the knife's edge.
 inline int FirstPixel(float edge) {
