@@ -185,7 +185,7 @@ TEST_F(BossFigures, EveryBossTowersOverTheHero) {
   const float hero = DrawnHeight(camera, "templates/hero/player");
   int bosses = 0;
   for (const std::string& path : Resources::List("templates/enemies", ".json")) {
-    if (Resources::Document(path).Find("abstract") || !LoadTree(path)->Get<EnemyAI_Boss>())
+    if (Resources::Document(path)->Find("abstract") || !LoadTree(path)->Get<EnemyAI_Boss>())
       continue;
     ++bosses;
     const float height = DrawnHeight(camera, path);

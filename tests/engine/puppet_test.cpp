@@ -28,8 +28,8 @@ TEST_F(PuppetPages, NoCharacterThinsBetweenTwoPosesToLessThanEither) {
   FigureCamera camera({{-12, -4}, {24, 16}}, 8);
   int clips = 0;
   for (const std::string& path : Resources::List("puppets", ".json")) {
-    const Value& page = Resources::Document(path);
-    if (!page.Find("clips") || page.Find("abstract")) continue;  // a rig, or a base
+    const auto page = Resources::Document(path);
+    if (!page->Find("clips") || page->Find("abstract")) continue;  // a rig, or a base
     const auto puppet = Asset<Puppet>::Load(path);
     for (const auto& [name, clip] : puppet->animations().clips) {
       ++clips;

@@ -60,6 +60,19 @@ TEST_F(Templates, APictureGoesWithTheLastThingThatUsesIt) {
   EXPECT_FALSE(picture);
 }
 
+// What a file was read into holds all that is wanted of it: the file itself is not kept once its
+// load is done, and a later load reads it anew.
+TEST_F(Templates, AFileIsKeptOnlyWhileItIsLoaded) {
+  const std::weak_ptr<const Value> wolf = Resources::Document("wolf");
+  EXPECT_TRUE(wolf.expired());
+  EXPECT_EQ(Template<>::Load("chief").Instantiate()->Get<Body>()->mass, 9);
+  files.Write("wolf.json", R"({"abstract": true, "Body": {"mass": 4}})");
+  files.Write("chief.json", R"({"extends": "wolf", "tag": "Enemy"})");
+  const auto chief = Template<>::Load("chief").Instantiate();
+  EXPECT_EQ(chief->Get<Body>()->mass, 4);
+  EXPECT_EQ(chief->tag, "Enemy");
+}
+
 TEST_F(Templates, AWrongFileIsToldItsLineAndWhatWasExpected) {
   files.Write("words.svg", "<svg viewBox='0 0 1 1'>\n<text/></svg>");
   files.Write("torn.svg", "<svg viewBox='0 0 1 1'>\n<g></svg>");

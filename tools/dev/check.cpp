@@ -28,7 +28,7 @@ bool CheckContent() {
     check([&] { Asset<Sound>::Load(path); });
   for (const std::string& path : Resources::List("", ".json")) {
     check([&] {
-      if (path != "settings" && !Resources::Document(path).Find("abstract"))
+      if (path != "settings" && !Resources::Document(path)->Find("abstract"))
         loaded.push_back(Registry::LoadAny(path));
     });
   }

@@ -69,7 +69,7 @@ void GatherTexts(const Value& value, std::set<std::string>& texts) {
   } else if (value.Is(Value::Kind::String)) {
     const std::string& text = value.String();
     if (texts.insert(text).second && text.starts_with("templates/"))
-      GatherTexts(Resources::Document(text), texts);
+      GatherTexts(*Resources::Document(text), texts);
   }
 }
 
@@ -97,7 +97,7 @@ class GameCheck {
     CheckTables();
     for (const std::string& path : Resources::List("templates", ".json")) {
       place_ = path;
-      if (Resources::Document(path).Find("abstract")) continue;
+      if (Resources::Document(path)->Find("abstract")) continue;
       const auto tree = LoadTree(path);
       CheckFighters(*tree);
       CheckClips(*tree, true);
@@ -105,7 +105,7 @@ class GameCheck {
     // The interface's pages, which only code brings up.
     for (const std::string& path : Resources::List("UI", ".json")) {
       place_ = path;
-      if (!Resources::Document(path).Find("abstract")) CheckClips(*LoadTree(path), true);
+      if (!Resources::Document(path)->Find("abstract")) CheckClips(*LoadTree(path), true);
     }
     LoadMaps();
     for (auto& [id, map] : maps_) {
@@ -234,7 +234,7 @@ class GameCheck {
       if (!Expect(Resources::Exists(path, ".json"), "there is no file {}", path)) continue;
       // A tree of its own, because Init writes to it.
       const MemberLog written;
-      const auto tree = BuildTree(Resources::Document(path));
+      const auto tree = BuildTree(*Resources::Document(path));
       Learn(written);
       const auto root = tree->Get<MapController>();
       if (!Expect(bool(root), "it has no MapController")) continue;
@@ -406,7 +406,7 @@ class GameCheck {
   // Those that the file names, and those that they name, however deep.
   void GatherNamesOfTemplatesIn(const std::string& path) {
     std::set<std::string> texts;
-    GatherTexts(Resources::Document(path), texts);
+    GatherTexts(*Resources::Document(path), texts);
     for (const std::string& text : texts) {
       if (text.starts_with("templates/")) GatherNamesOfTemplate(text);
     }
@@ -416,7 +416,7 @@ class GameCheck {
   void GatherNamesOfTemplate(const std::string& path) {
     if (!gathered_.insert(path).second) return;
     const MemberLog written;
-    const auto tree = BuildTree(Resources::Document(path));
+    const auto tree = BuildTree(*Resources::Document(path));
     Learn(written);
     GatherNames(*tree);
   }
@@ -510,7 +510,7 @@ std::vector<std::string> SpawnedEffects() {
   std::set<std::string> texts;
   for (const char* folder : {"templates", "maps"}) {
     for (const std::string& path : Resources::List(folder, ".json"))
-      GatherTexts(Resources::Document(path), texts);
+      GatherTexts(*Resources::Document(path), texts);
   }
   std::erase_if(texts, [](const auto& text) { return !text.starts_with("templates/effects/"); });
   return {texts.begin(), texts.end()};

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 struct Library {
   std::vector<std::string> roots;
   Settings settings;
-  std::map<std::string, Value> documents;
+  // Read while anything is being loaded, and only so long: once the outermost load is done, what
+  // they were read into holds all that is wanted of them.
+  std::map<std::string, std::shared_ptr<const Value>> documents;
   std::map<std::pair<std::string, std::type_index>, std::weak_ptr<void>> shared;
   std::set<std::string> underway;
 };
@@ -33,7 +35,10 @@ class Underway {
   explicit Underway(std::string what) : what_(std::move(what)) {
     if (!library->underway.insert(what_).second) throw std::runtime_error(what_ + " needs itself");
   }
-  ~Underway() { library->underway.erase(what_); }
+  ~Underway() {
+    library->underway.erase(what_);
+    if (library->underway.empty()) library->documents.clear();
+  }
 
  private:
   std::string what_;
@@ -111,7 +116,7 @@ void RewardedVideo::Describe(Fields& f) {
 
 void phases::OpenContent(std::vector<std::string> roots) {
   library->roots = std::move(roots);
-  library->settings = ReadAs<Settings>(Resources::Document("settings"));
+  library->settings = ReadAs<Settings>(*Resources::Document("settings"));
 }
 
 bool Resources::Exists(const std::string& path, std::string_view extension) {
@@ -148,19 +153,21 @@ std::vector<std::string> Resources::List(const std::string& folder, std::string_
   return {paths.begin(), paths.end()};
 }
 
-const Value& Resources::Document(const std::string& path) {
+std::shared_ptr<const Value> Resources::Document(const std::string& path) {
   const std::string name = Locate(path, ".json");
   if (const auto known = library->documents.find(name); known != library->documents.end()) {
     return known->second;
   }
   const Underway underway(name);
-  return library->documents[name] = Extended(Value::Parse(ReadText(path), name));
+  auto document = std::make_shared<const Value>(Extended(Value::Parse(ReadText(path), name)));
+  library->documents[name] = document;
+  return document;
 }
 
 Value Resources::Extended(const Value& record) {
   Value base(Value::Kind::Record);
   if (const Value* path = record.Find("extends")) {
-    Blaming(*path, [&] { base = Document(path->String()); });
+    Blaming(*path, [&] { base = *Document(path->String()); });
     base.Erase("abstract");
   }
   return Overlaid(std::move(base), record);
@@ -169,7 +176,8 @@ Value Resources::Extended(const Value& record) {
 std::shared_ptr<const void> AssetKind::Make(const std::string& path, const Value* record) const {
   const auto fresh = [&] {
     std::shared_ptr<void> asset(make(path), free);
-    if (read) read(record ? Resources::Extended(*record) : Resources::Document(path), asset.get());
+    if (read && record) read(Resources::Extended(*record), asset.get());
+    if (read && !record) read(*Resources::Document(path), asset.get());
     return asset;
   };
   return record ? fresh() : Resources::Shared(path, type, fresh);

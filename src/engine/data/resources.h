@@ -27,8 +27,8 @@ std::string ReadText(const std::string& path, std::string_view extension = ".jso
 // Every path under `folder` that has such a file, sorted.
 std::vector<std::string> List(const std::string& folder, std::string_view extension);
 
-// A JSON file, laid over the one it "extends".
-const Value& Document(const std::string& path);
+// A JSON file, laid over the one it "extends". Each is read once while anything is being loaded.
+std::shared_ptr<const Value> Document(const std::string& path);
 // Resolves "extends" in a record and in its "children". A child is laid over the base's child of
 // the same name; the others are added.
 Value Extended(const Value& record);

@@ -167,7 +167,7 @@ std::shared_ptr<Object> BuildTree(const Value& record) { return TreeBuilder().Bu
 
 std::shared_ptr<Object> LoadTree(const std::string& path) {
   return std::static_pointer_cast<Object>(Resources::Shared(path, typeid(Object), [&] {
-    auto tree = BuildTree(Resources::Document(path));
+    auto tree = BuildTree(*Resources::Document(path));
     if (tree->name.empty()) tree->name = Split(path, '/').back();
     return tree;
   }));
