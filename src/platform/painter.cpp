@@ -17,10 +17,11 @@ constexpr float kLargestRaster = 8192;
 constexpr int kOwnMappingBytes = 4 << 20;
 // Maps stay loaded when the hero leaves them; their rasters need not. Those kept take at most this
 // many screens' worth of memory, unless a painting uses more: room for the busiest fight with all
-// its effects, so that play never waits for a picture to be drawn again. What has gone longest
-// unused goes first, and never anything that the painting lists; the last map's rasters make room
-// for the next one's before those are made.
-constexpr double kScreensKept = 14;
+// its effects, whose paintings each list up to 7.6 screens' worth, so that play does not wait for
+// its pictures to be drawn again. What has gone longest unused goes first, such as the title's
+// scenery once play begins, and never anything that the painting lists; the last map's rasters
+// make room for the next one's before those are made.
+constexpr double kScreensKept = 8;
 // Scenery under a lamp keeps its tint; once a raster has been painted with the same one for this
 // many paintings, and only so, the tint goes into the raster, which is then copied as it is.
 constexpr int kSteadyPaintings = 30;
