@@ -82,12 +82,30 @@ float Font::WidthOf(char32_t code, bool bold) {
 
 const Raster* Font::RasterOf(const Glyph& glyph) {
   const auto [entry, fresh] = rasters_.try_emplace(glyph);
+  Kept& kept = entry->second;
   if (fresh) {
     OwnedSurface surface(TTF_RenderGlyph32_Blended(&Face(glyph.bold, glyph.size, glyph.outline),
                                                    glyph.code, {255, 255, 255, 255}));
-    if (surface) entry->second.emplace(std::move(surface));
+    if (surface) bytes_ += kept.raster.emplace(std::move(surface)).Bytes();
   }
-  return entry->second ? &*entry->second : nullptr;
+  kept.lastUsed = round_;
+  return kept.raster ? &*kept.raster : nullptr;
+}
+
+void Font::KeepWithin(size_t bytes) {
+  if (bytes_ > bytes) {
+    std::vector<decltype(rasters_)::iterator> unused;
+    for (auto kept = rasters_.begin(); kept != rasters_.end(); ++kept) {
+      if (kept->second.lastUsed < round_) unused.push_back(kept);
+    }
+    std::ranges::stable_sort(unused, {}, [](const auto& kept) { return kept->second.lastUsed; });
+    for (const auto& kept : unused) {
+      if (bytes_ <= bytes) break;
+      if (kept->second.raster) bytes_ -= kept->second.raster->Bytes();
+      rasters_.erase(kept);
+    }
+  }
+  ++round_;
 }
 
 }  // namespace piying::platform

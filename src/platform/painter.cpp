@@ -22,6 +22,9 @@ constexpr int kOwnMappingBytes = 4 << 20;
 // scenery once play begins, and never anything that the painting lists; the last map's rasters
 // make room for the next one's before those are made.
 constexpr double kScreensKept = 8;
+// Glyphs are kept apart, and cheaply drawn again. A screen's worth, some 400 of them at 1280 x 720,
+// is far more than a picture shows at once; all the game's texts would take several times that.
+constexpr double kScreensOfGlyphs = 1;
 // Scenery under a lamp keeps its tint; once a raster has been painted with the same one for this
 // many paintings, and only so, the tint goes into the raster, which is then copied as it is.
 constexpr int kSteadyPaintings = 30;
@@ -84,6 +87,8 @@ void Painter::Paint(const DrawList& list, Surface& surface, float pixelsPerUnit)
   surface.Finish();
   TintSteadyRasters();
   KeepWithin(KeptBytesAllowed(surface.Size()));
+  font_.KeepWithin(static_cast<size_t>(kScreensOfGlyphs * surface.Size().x * surface.Size().y *
+                                       sizeof(std::uint32_t)));
 }
 
 size_t Painter::KeptBytesAllowed(Vec2i surface) {

@@ -37,6 +37,27 @@ TEST(Painter, KeepsRastersWithinTheBudgetAndWhatItPaintsDrawsRight) {
   }
 }
 
+// All the game's texts would fill many screens with glyphs. Those longest unused go once the glyphs
+// take more than they may, and none that was used since the last time.
+TEST(Font, KeepsGlyphsWithinTheirRoomButNoneJustUsed) {
+  platform::Font font;
+  constexpr char32_t kFirst = U'一';
+  constexpr int kGlyphs = 40;
+  const auto raster = [&](int i) { return font.RasterOf({kFirst + i, false, 48, 2}); };
+  std::vector<std::uint64_t> versions;
+  for (int i = 0; i < kGlyphs; ++i) versions.push_back(raster(i)->Version());
+  const size_t all = font.KeptBytes();
+  font.KeepWithin(0);
+  EXPECT_EQ(font.KeptBytes(), all);
+  raster(kGlyphs - 1);
+  font.KeepWithin(all / 2);
+  EXPECT_LE(font.KeptBytes(), all / 2);
+  EXPECT_GT(font.KeptBytes(), all / 3);
+  EXPECT_EQ(raster(kGlyphs - 1)->Version(), versions.back());
+  EXPECT_EQ(raster(kGlyphs - 2)->Version(), versions[kGlyphs - 2]);
+  EXPECT_NE(raster(0)->Version(), versions[0]);
+}
+
 // A picture that is gone may leave its place in memory to a new one, which is drawn as itself.
 TEST(Painter, ANewPictureWhereAGoneOneWasIsDrawnAsItself) {
   constexpr int kSide = 8;
