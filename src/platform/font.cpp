@@ -94,12 +94,8 @@ const Raster* Font::RasterOf(const Glyph& glyph) {
 
 void Font::KeepWithin(size_t bytes) {
   if (bytes_ > bytes) {
-    std::vector<decltype(rasters_)::iterator> unused;
-    for (auto kept = rasters_.begin(); kept != rasters_.end(); ++kept) {
-      if (kept->second.lastUsed < round_) unused.push_back(kept);
-    }
-    std::ranges::stable_sort(unused, {}, [](const auto& kept) { return kept->second.lastUsed; });
-    for (const auto& kept : unused) {
+    for (const auto& kept :
+         LongestUnused(rasters_, round_, [](const auto& kept) { return kept.second.lastUsed; })) {
       if (bytes_ <= bytes) break;
       if (kept->second.raster) bytes_ -= kept->second.raster->Bytes();
       rasters_.erase(kept);

@@ -110,15 +110,10 @@ size_t Painter::Hash::operator()(const Key& key) const {
 
 // Those of pictures that are gone, and then the longest unused.
 void Painter::KeepWithin(size_t bytes) {
-  std::vector<decltype(kept_)::iterator> unused;
-  for (auto kept = kept_.begin(); kept != kept_.end(); ++kept) {
-    if (!kept->second.picture || kept->second.lastUsed < paintings_) unused.push_back(kept);
-  }
-  std::ranges::stable_sort(unused, {}, [](const auto& kept) {
-    return kept->second.picture ? kept->second.lastUsed : -1;
-  });
   bool dropped = false;
-  for (const auto& kept : unused) {
+  for (const auto& kept : LongestUnused(kept_, paintings_, [](const auto& kept) {
+         return kept.second.picture ? kept.second.lastUsed : -1;
+       })) {
     // An outline that grows or shrinks leaves a silhouette at every width it passed, which are
     // quickly made again.
     const bool widened = std::get<4>(kept->first).halves >= 0;

@@ -1,9 +1,11 @@
 // Pixels that are ready to be drawn, and the way from and to SDL's surfaces and files.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/drawing/picture.h"
 #include "platform/sdl.h"
@@ -86,5 +88,17 @@ Bitmap ToBitmap(SDL_Surface& surface);
 Raster Rasterise(const Picture& picture, Vec2i size);
 // Throws if the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::string& file);
+
+// Kept rasters that have not been used since `now`, the longest unused first: what goes first when
+// they take more room than they may. `lastUsed` tells when an entry of `kept` was.
+template <class Kept>
+auto LongestUnused(Kept& kept, int now, const auto& lastUsed) {
+  std::vector<typename Kept::iterator> unused;
+  for (auto entry = kept.begin(); entry != kept.end(); ++entry) {
+    if (lastUsed(*entry) < now) unused.push_back(entry);
+  }
+  std::ranges::stable_sort(unused, {}, [&](const auto& entry) { return lastUsed(*entry); });
+  return unused;
+}
 
 }  // namespace piying::platform

@@ -176,8 +176,11 @@ Value Resources::Extended(const Value& record) {
 std::shared_ptr<const void> AssetKind::Make(const std::string& path, const Value* record) const {
   const auto fresh = [&] {
     std::shared_ptr<void> asset(make(path), free);
-    if (read && record) read(Resources::Extended(*record), asset.get());
-    if (read && !record) read(*Resources::Document(path), asset.get());
+    if (read && record) {
+      read(Resources::Extended(*record), asset.get());
+    } else if (read) {
+      read(*Resources::Document(path), asset.get());
+    }
     return asset;
   };
   return record ? fresh() : Resources::Shared(path, type, fresh);
