@@ -189,7 +189,10 @@ void MemorySurface::Frame::Add(const Stamp& stamp) {
       IsPixelForPixel(stamp.toSurface, stamp.raster->size())) {
     piece.kind = Piece::Kind::Copied;
     piece.mirrored = stamp.toSurface.xAxis.x < 0;
-    piece.corner = {FirstPixel(stamp.toSurface.origin.x), FirstPixel(stamp.toSurface.origin.y)};
+    const Vec2i origin = stamp.raster->origin();
+    const Vec2 first =
+        stamp.toSurface({static_cast<float>(origin.x), static_cast<float>(origin.y)});
+    piece.corner = {FirstPixel(first.x), FirstPixel(first.y)};
     piece.top = std::max(piece.corner.y, 0);
     piece.bottom = std::min(piece.corner.y + stamp.raster->size().y, size_.y);
     piece.left = piece.mirrored ? piece.corner.x - stamp.raster->size().x : piece.corner.x;
@@ -432,8 +435,11 @@ void MemorySurface::Frame::Prefetch(const Seen& seen, const Scratch& my) const {
     const float middle = MiddleOf(seen.y);
     const Vec2 start = piece.toRaster({static_cast<float>(seen.begin), middle}),
                end = piece.toRaster({static_cast<float>(seen.end), middle});
-    const int x = Clamp(static_cast<int>(std::min(start.x, end.x)), 0, raster.size().x - 1),
-              y = Clamp(static_cast<int>(std::min(start.y, end.y)), 0, raster.size().y - 1);
+    const Vec2i origin = raster.origin();
+    const int x = Clamp(static_cast<int>(std::min(start.x, end.x)) - origin.x, 0,
+                        raster.size().x - 1),
+              y = Clamp(static_cast<int>(std::min(start.y, end.y)) - origin.y, 0,
+                        raster.size().y - 1);
     first = raster.Pixels(y) + x;
     count = std::min(static_cast<int>(std::abs(end.x - start.x)) + 2, raster.size().x - x);
     rows = std::min(static_cast<int>(std::abs(end.y - start.y)) + 2, raster.size().y - y);
@@ -461,7 +467,8 @@ void MemorySurface::Frame::Draw(const Seen& seen, Scratch& my) const {
       const Vec2 start = piece.toRaster({static_cast<float>(seen.from) + 0.5f, MiddleOf(seen.y)});
       rows_.sample(to, count,
                    {raster.Pixels(0), raster.size().x, raster.size().y, start.x, start.y,
-                    piece.toRaster.xAxis.x, piece.toRaster.xAxis.y, seen.begin - seen.from},
+                    piece.toRaster.xAxis.x, piece.toRaster.xAxis.y, seen.begin - seen.from,
+                    raster.origin().x, raster.origin().y},
                    piece.tint, piece.silhouette);
       return;
     }

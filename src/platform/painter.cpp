@@ -17,11 +17,11 @@ constexpr float kLargestRaster = 8192;
 constexpr int kOwnMappingBytes = 4 << 20;
 // Maps stay loaded when the hero leaves them; their rasters need not. Those kept take at most this
 // many screens' worth of memory, unless a painting uses more: room for the busiest fight with all
-// its effects, whose paintings each list up to 7.6 screens' worth, so that play does not wait for
+// its effects, whose paintings each list up to 5.3 screens' worth, so that play does not wait for
 // its pictures to be drawn again. What has gone longest unused goes first, such as the title's
 // scenery once play begins, and never anything that the painting lists; the last map's rasters
 // make room for the next one's before those are made.
-constexpr double kScreensKept = 8;
+constexpr double kScreensKept = 5.5;
 // Glyphs are kept apart, and cheaply drawn again. A screen's worth, some 400 of them at 1280 x 720,
 // is far more than a picture shows at once; all the game's texts would take several times that.
 constexpr double kScreensOfGlyphs = 1;
@@ -96,11 +96,12 @@ size_t Painter::KeptBytesAllowed(Vec2i surface) {
 }
 
 size_t Painter::Hash::operator()(const Key& key) const {
-  const auto& [picture, width, height, tint, widening, part] = key;
+  const auto& [picture, width, height, tint, widening, part, sheet] = key;
   std::uint64_t digest = reinterpret_cast<std::uintptr_t>(picture);
   digest = Mixed(digest, static_cast<std::uint32_t>(width) |
                              std::uint64_t{static_cast<std::uint32_t>(height)} << 32);
-  digest = Mixed(digest, tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32);
+  digest = Mixed(digest, tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32 |
+                             std::uint64_t{sheet} << 63);
   // Equal numbers hash alike: -0 is 0.
   for (const float value : widening.cell)
     digest = Mixed(digest, std::bit_cast<std::uint32_t>(value + 0.f));
@@ -118,7 +119,7 @@ void Painter::KeepWithin(size_t bytes) {
     // quickly made again.
     const bool widened = std::get<4>(kept->first).halves >= 0;
     if (keptBytes_ <= bytes && kept->second.picture && !widened) continue;
-    keptBytes_ -= kept->second.raster.Bytes();
+    keptBytes_ -= BytesOf(kept->second.pixels);
     kept_.erase(kept);
     dropped = true;
   }
@@ -131,14 +132,18 @@ Painter::Kept* Painter::Find(const Key& key) {
   const auto found = kept_.find(key);
   if (found == kept_.end()) return nullptr;
   if (found->second.picture) return &found->second;
-  keptBytes_ -= found->second.raster.Bytes();
+  keptBytes_ -= BytesOf(found->second.pixels);
   kept_.erase(found);
   return nullptr;
 }
 
-void Painter::Keep(const Key& key, Raster raster) {
-  keptBytes_ += raster.Bytes();
-  kept_.emplace(key, Kept{std::get<0>(key), std::move(raster), paintings_, -1});
+void Painter::Keep(const Key& key, Pixels pixels) {
+  keptBytes_ += BytesOf(pixels);
+  kept_.emplace(key, Kept{std::get<0>(key), std::move(pixels), paintings_, -1});
+}
+
+size_t Painter::BytesOf(const Pixels& pixels) {
+  return std::visit([](const auto& kept) { return kept.Bytes(); }, pixels);
 }
 
 // In place where nothing painted the raster without the tint meanwhile, so that it is not kept
@@ -158,10 +163,10 @@ void Painter::TintSteadyRasters() {
     } else if (found->second.lastUntinted < seen.since) {
       auto node = kept_.extract(found);
       node.key() = tinted;
-      tinting.emplace_back(&node.mapped().raster, tint);
+      tinting.emplace_back(&std::get<Raster>(node.mapped().pixels), tint);
       kept_.insert(std::move(node));
     } else {
-      Keep(tinted, found->second.raster.TintedCopy(tint));
+      Keep(tinted, std::get<Raster>(found->second.pixels).TintedCopy(tint));
     }
     steady = tints_.erase(steady);
   }
@@ -192,7 +197,8 @@ Painter::Key Painter::KeyOf(const Patch& patch) const {
   const Picture& picture = *patch.picture;
   const Vec2 wanted = picture.box().size * patch.detail * pixelsPerUnit_;
   const Vec2i size = picture.bitmap() ? picture.bitmap()->size : PixelsFor(wanted);
-  return {&picture, size.x, size.y, kUntinted, {}, {}};
+  const bool sheet = patch.ofSheet && patch.outline.empty();
+  return {&picture, size.x, size.y, kUntinted, {}, {}, sheet};
 }
 
 // Only where it lies square to the pixels and the right way up, so that it can be laid on them as
@@ -209,7 +215,7 @@ std::optional<std::pair<Painter::Key, Affine>> Painter::SliceKeyOf(const Patch& 
   const Vec2i size{FirstPixel(high.x) - corner.x, FirstPixel(high.y) - corner.y};
   if (size.x <= 0 || size.y <= 0 || std::max(size.x, size.y) > kLargestRaster) return std::nullopt;
   Key key = KeyOf(patch);
-  auto& [picture, width, height, tint, widening, part] = key;
+  auto& [picture, width, height, tint, widening, part, sheet] = key;
   part = {source.min.x,
           source.min.y,
           source.size.x,
@@ -228,16 +234,21 @@ std::optional<Rect> Painter::PartOf(const Key& key) {
 }
 
 // A silhouette is widened from the picture's raster, and a slice stretched from it, which is made
-// first if need be.
-Raster Painter::Made(const Key& key) {
-  const auto& [picture, width, height, tint, widening, part] = key;
+// first if need be. A sheet keeps only its islands.
+Painter::Pixels Painter::Made(const Key& key) {
+  const auto& [picture, width, height, tint, widening, part, sheet] = key;
   if (widening.halves >= 0) {
-    const Raster& base = RasterOf(Unwidened(key), true);
-    return base.Widened(CellOf(base, widening), HalvesOf(key));
+    const auto [base, cell] = BaseOf(Obtain(Unwidened(key), true).pixels, widening);
+    return base->Widened(cell, HalvesOf(key));
   }
   const std::optional<Rect> slice = PartOf(key);
-  if (!slice) return Rasterise(*picture, {width, height});
-  const Key whole{picture, static_cast<int>(part[4]), static_cast<int>(part[5]), kUntinted, {}, {}};
+  if (!slice) {
+    Raster whole = Rasterise(*picture, {width, height});
+    if (sheet) return Islands(whole);
+    return whole;
+  }
+  const Key whole{picture, static_cast<int>(part[4]), static_cast<int>(part[5]), kUntinted, {}, {},
+                  false};
   const Affine toRaster = ToRaster(whole);
   return RasterOf(whole, true)
       .Stretched({toRaster(slice->min), toRaster.Direction(slice->size)}, {width, height});
@@ -265,7 +276,7 @@ Painter::Key Painter::Unwidened(Key key) {
 }
 
 Affine Painter::ToRaster(const Key& key) {
-  const auto& [picture, width, height, tint, widening, part] = key;
+  const auto& [picture, width, height, tint, widening, part, sheet] = key;
   return Affine::Between(PartOf(key).value_or(picture->box()),
                          {{}, {static_cast<float>(width), static_cast<float>(height)}});
 }
@@ -305,11 +316,17 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   }
   if (wanted.size() >= 2) {
     KeepWithin(budget > bytes ? budget - bytes : 0);
-    std::vector<std::optional<Raster>> made(wanted.size());
+    std::vector<std::optional<Pixels>> made(wanted.size());
     Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
       try {
-        const auto& [picture, width, height, tint, widening, part] = wanted[static_cast<size_t>(i)];
-        made[static_cast<size_t>(i)].emplace(Rasterise(*picture, {width, height}));
+        const auto& [picture, width, height, tint, widening, part, sheet] =
+            wanted[static_cast<size_t>(i)];
+        Raster whole = Rasterise(*picture, {width, height});
+        if (sheet) {
+          made[static_cast<size_t>(i)].emplace(Islands(whole));
+        } else {
+          made[static_cast<size_t>(i)].emplace(std::move(whole));
+        }
       } catch (const std::exception&) {
       }
     });
@@ -322,8 +339,8 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
   std::vector<std::pair<const Raster*, Rect>> bases;
   for (const Key& key : widened) {
     Kept* const found = Find(Unwidened(key));
-    bases.emplace_back(found ? &found->raster : nullptr,
-                       found ? CellOf(found->raster, std::get<4>(key)) : Rect{});
+    bases.push_back(found ? BaseOf(found->pixels, std::get<4>(key))
+                          : std::pair<const Raster*, Rect>{});
   }
   std::vector<std::optional<Raster>> made(widened.size());
   Workers::Shared().Run(static_cast<int>(widened.size()), [&](int i) {
@@ -337,7 +354,7 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
 }
 
 // Made when the picture is first listed, seen or not, so that scrolling never waits for one.
-const Raster& Painter::RasterOf(const Key& key, bool untinted) {
+Painter::Kept& Painter::Obtain(const Key& key, bool untinted) {
   Kept* found = Find(key);
   if (!found) {
     Keep(key, Made(key));
@@ -345,13 +362,27 @@ const Raster& Painter::RasterOf(const Key& key, bool untinted) {
   }
   found->lastUsed = paintings_;
   if (untinted) found->lastUntinted = paintings_;
-  return found->raster;
+  return *found;
+}
+
+const Raster& Painter::RasterOf(const Key& key, bool untinted) {
+  return std::get<Raster>(Obtain(key, untinted).pixels);
 }
 
 // Without its empty margins, which most of a puppet's cell is. Not to be asked on other threads.
-Rect Painter::CellOf(const Raster& base, const Widening& widening) {
+Rect Painter::CellOf(const Pixels& base, const Widening& widening) {
   const auto& [cell, halves] = widening;
-  return base.Trimmed({{cell[0], cell[1]}, {cell[2], cell[3]}});
+  return std::visit(
+      [&](const auto& pixels) {
+        return pixels.Trimmed({{cell[0], cell[1]}, {cell[2], cell[3]}});
+      },
+      base);
+}
+
+std::pair<const Raster*, Rect> Painter::BaseOf(Pixels& base, const Widening& widening) {
+  const Rect cell = CellOf(base, widening);
+  auto* sheet = std::get_if<Islands>(&base);
+  return {sheet ? &sheet->Holding(cell) : &std::get<Raster>(base), cell};
 }
 
 float Painter::HalvesOf(const Key& key) { return static_cast<float>(std::get<4>(key).halves) / 2; }
@@ -362,14 +393,14 @@ const Raster* Painter::TintedRaster(const Key& key, std::uint32_t tint) {
   Kept* const found = Find(tinted);
   if (!found) return nullptr;
   found->lastUsed = paintings_;
-  return &found->raster;
+  return &std::get<Raster>(found->pixels);
 }
 
 void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surface) {
   if (const auto widened = WidenedKeyOf(patch)) {
     const Key plain = Unwidened(*widened);
     const Raster& raster = RasterOf(*widened, true);
-    const Rect cell = CellOf(RasterOf(plain, true), std::get<4>(*widened));
+    const Rect cell = CellOf(Obtain(plain, true).pixels, std::get<4>(*widened));
     const auto margin = static_cast<float>(Raster::WideningMargin(HalvesOf(*widened)));
     const Affine place =
         toSurface * patch.toCanvas * ToRaster(plain).Inverse() *
@@ -379,6 +410,7 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
                       {&raster, corners, place, patch.color, patch.blending, true, true, false});
   }
   const Raster* raster = nullptr;
+  Islands* sheet = nullptr;
   Affine toRaster;
   Color color = patch.color;
   const auto slice = SliceKeyOf(patch, toSurface);
@@ -409,7 +441,9 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
         if (!fresh && steady->second.last < paintings_ - 1) steady->second.since = paintings_;
         steady->second.last = paintings_;
       }
-      raster = &RasterOf(*key, !copied);
+      Pixels& pixels = Obtain(*key, !copied).pixels;
+      sheet = std::get_if<Islands>(&pixels);
+      raster = sheet ? nullptr : &std::get<Raster>(pixels);
     }
   }
 
@@ -418,8 +452,13 @@ void Painter::Paint(const Patch& patch, const Affine& toSurface, Surface& surfac
   const bool clipped = own && !whole && IsSquare(polygon);
   if (polygon.empty()) {
     Rect area{toRaster(patch.source.min), toRaster.Direction(patch.source.size)};
-    if (raster && !whole) area = raster->Trimmed(area);
+    if (sheet) {
+      area = sheet->Trimmed(area);
+    } else if (raster && !whole) {
+      area = raster->Trimmed(area);
+    }
     if (area.size.x <= 0 || area.size.y <= 0) return;
+    if (sheet) raster = &sheet->Holding(area);
     std::ranges::copy(CornersOf(area), std::back_inserter(polygon));
   }
   FillIfSeen(surface, {raster, polygon, toPixels, color, patch.blending, patch.silhouette,

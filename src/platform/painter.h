@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <variant>
 
 #include "platform/font.h"
+#include "platform/islands.h"
 #include "platform/surface.h"
 
 namespace piying::platform {
@@ -23,9 +25,11 @@ class Painter {
   static size_t KeptBytesAllowed(Vec2i surface);
 
  private:
+  // A sheet's cells are drawn from its islands.
+  using Pixels = std::variant<Raster, Islands>;
   struct Kept {
     Ref<const Picture> picture;
-    Raster raster;
+    Pixels pixels;
     int lastUsed;
     // Last painted as it is; a raster that is painted only with a tint can take the tint in.
     int lastUntinted;
@@ -41,9 +45,9 @@ class Painter {
   // Of a slice of the picture that is kept by itself: its place in the picture, and the size of the
   // picture's raster that it is stretched from. None for all of the picture.
   using Part = std::array<float, 6>;
-  // The picture, the raster's size, the tint put into it (white for none), the widening, and the
-  // part.
-  using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening, Part>;
+  // The picture, the raster's size, the tint put into it (white for none), the widening, the part,
+  // and whether it is a sheet, kept as its islands.
+  using Key = std::tuple<const Picture*, int, int, std::uint32_t, Widening, Part, bool>;
   // Looked up for every patch of every painting, several times over.
   struct Hash {
     size_t operator()(const Key& key) const;
@@ -59,20 +63,24 @@ class Painter {
                                                    const Affine& toSurface) const;
   static std::optional<Rect> PartOf(const Key& key);
   std::optional<Key> WidenedKeyOf(const Patch& patch) const;
-  Raster Made(const Key& key);
+  Pixels Made(const Key& key);
   static Affine ToRaster(const Key& key);
   static Key Unwidened(Key key);
   void RasteriseNew(const DrawList& list, size_t budget);
   void PaintMarks(const DrawList& list, Surface& surface);
   void Paint(const Patch& patch, const Affine& toSurface, Surface& surface);
   void Paint(const Label& label, const Affine& toSurface, Surface& surface);
+  Kept& Obtain(const Key& key, bool untinted);
   const Raster& RasterOf(const Key& key, bool untinted);
-  static Rect CellOf(const Raster& base, const Widening& widening);
+  static Rect CellOf(const Pixels& base, const Widening& widening);
+  // What a widened silhouette is widened from, and the cell in it.
+  static std::pair<const Raster*, Rect> BaseOf(Pixels& base, const Widening& widening);
+  static size_t BytesOf(const Pixels& pixels);
   static float HalvesOf(const Key& key);
   const Raster* TintedRaster(const Key& key, std::uint32_t tint);
   void TintSteadyRasters();
   Kept* Find(const Key& key);
-  void Keep(const Key& key, Raster raster);
+  void Keep(const Key& key, Pixels pixels);
   void KeepWithin(size_t bytes);
 
   Font font_;

@@ -16,6 +16,9 @@ struct SampleLine {
   float startX, startY, stepX, stepY;
   // The samples wanted begin with this one.
   int first = 0;
+  // Where the raster's first pixel lies, for one cut from a larger raster whose pixels the line
+  // is in.
+  int left = 0, top = 0;
 };
 
 struct PixelRows {

@@ -109,12 +109,14 @@ void Reverse(std::uint32_t* to, const std::uint32_t* from, int count) {
   return Mix(left, right, share);
 }
 
-// Where along one axis, in 256ths of a pixel, held to the raster.
-[[gnu::always_inline]] inline Pixels Along(Floats steps, float from, float by, int size) {
-  const Floats at = (from - 0.5f + steps * by) * 256, least{},
+// Where along one axis, in 256ths of a pixel from the raster's first, held to the raster.
+[[gnu::always_inline]] inline Pixels Along(Floats steps, float from, float by, int first,
+                                           int size) {
+  const Floats at = (from - 0.5f + steps * by) * 256,
+               least = Floats{} + static_cast<float>(first) * 256,
                most = least + static_cast<float>(size - 1) * 256;
   const Floats raised = at > least ? at : least;
-  return Pixels(__builtin_convertvector(raised < most ? raised : most, Ints));
+  return Pixels(__builtin_convertvector(raised < most ? raised : most, Ints) - first * 256);
 }
 
 // The samples at `steps`, of a line that the caller keeps in its own hands, so that what it
@@ -125,8 +127,8 @@ void Reverse(std::uint32_t* to, const std::uint32_t* from, int count) {
   // read; a raster one pixel wide has no pair, and room to read one.
   const std::uint32_t lastColumn = width > 1 ? width - 1 : UINT32_MAX,
                       lastRow = static_cast<std::uint32_t>(line.height - 1);
-  const Pixels x = Along(steps, line.startX, line.stepX, line.width),
-               y = Along(steps, line.startY, line.stepY, line.height);
+  const Pixels x = Along(steps, line.startX, line.stepX, line.left, line.width),
+               y = Along(steps, line.startY, line.stepY, line.top, line.height);
   const Pixels column = x >> 8, row = y >> 8;
   const Pixels atEdge = Pixels(column >= lastColumn);
   const Pixels left = row * width + column + atEdge, share = (x & 0xff) | (atEdge & 256);

@@ -41,8 +41,11 @@ void Premultiply(std::uint32_t* pixels, size_t count, bool redLow) {
 
 }  // namespace
 
-Raster::Raster(Bitmap bitmap)
-    : size_(bitmap.size), version_(NewVersion()), bitmap_(std::move(bitmap.pixels)) {
+Raster::Raster(Bitmap bitmap, Vec2i origin)
+    : size_(bitmap.size),
+      origin_(origin),
+      version_(NewVersion()),
+      bitmap_(std::move(bitmap.pixels)) {
   // Filtering reads the pixel to the right, also where it gives it no weight; at the right edge it
   // takes the pixel before instead, which a raster one pixel wide does not have.
   if (size_.x == 1) bitmap_.push_back(0);
@@ -131,11 +134,8 @@ Raster Raster::TintedCopy(std::uint32_t tint) const {
 }
 
 Raster Raster::Widened(const Rect& area, float by) const {
-  const auto within = [](float at, int size) { return Clamp(static_cast<int>(at), 0, size); };
-  const int left = within(std::floor(area.min.x), size_.x),
-            top = within(std::floor(area.min.y), size_.y),
-            right = within(std::ceil(area.Max().x), size_.x),
-            bottom = within(std::ceil(area.Max().y), size_.y);
+  const int left = Column(std::floor(area.min.x)), top = Line(std::floor(area.min.y)),
+            right = Column(std::ceil(area.Max().x)), bottom = Line(std::ceil(area.Max().y));
   const int margin = WideningMargin(by);
   const Vec2i size{std::max(right - left, 0) + 2 * margin, std::max(bottom - top, 0) + 2 * margin};
   // The area's alpha, with room around it for every shift and its filtering to read.
@@ -149,7 +149,7 @@ Raster Raster::Widened(const Rect& area, float by) const {
     float* const to = &alpha[static_cast<size_t>(y - top + margin + pad) * stride + margin + pad];
     for (int x = left; x < right; ++x) {
       if (in(static_cast<float>(x) + 0.5f, area.min.x, area.Max().x))
-        to[x - left] = static_cast<float>(Pixels(y)[x] >> 24) / 255;
+        to[x - left] = static_cast<float>(At(x, y) >> 24) / 255;
     }
   }
   // What each copy leaves clear, filtered between the four pixels it falls among.
@@ -179,12 +179,21 @@ Raster Raster::Stretched(const Rect& area, Vec2i size) const {
   Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * size.y)};
   const Vec2 step = area.size / Vec2{static_cast<float>(size.x), static_cast<float>(size.y)};
   for (int y = 0; y < size.y; ++y) {
-    BestPixelRows().sample(&bitmap.pixels[static_cast<size_t>(y) * size.x], size.x,
-                           {Pixels(0), size_.x, size_.y, area.min.x + step.x / 2,
-                            area.min.y + (static_cast<float>(y) + 0.5f) * step.y, step.x, 0},
-                           0xffffffff, false);
+    BestPixelRows().sample(
+        &bitmap.pixels[static_cast<size_t>(y) * size.x], size.x,
+        {Pixels(0), size_.x, size_.y, area.min.x + step.x / 2,
+         area.min.y + (static_cast<float>(y) + 0.5f) * step.y, step.x, 0, 0, origin_.x, origin_.y},
+        0xffffffff, false);
   }
   return Raster(std::move(bitmap));
+}
+
+Raster Raster::Cut(Vec2i first, Vec2i size) const {
+  Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * size.y)};
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(Pixels(first.y + y) + first.x, size.x,
+                &bitmap.pixels[static_cast<size_t>(y) * size.x]);
+  return Raster(std::move(bitmap), {origin_.x + first.x, origin_.y + first.y});
 }
 
 size_t Raster::Bytes() const {
@@ -196,21 +205,27 @@ Rect Raster::Trimmed(const Rect& area) const {
   for (const auto& [known, trimmed] : trimmed_) {
     if (known == area) return trimmed;
   }
+  const Raster* const self = this;
+  return trimmed_.emplace_back(area, platform::Trimmed({&self, 1}, area)).second;
+}
+
+Rect Trimmed(std::span<const Raster* const> rasters, const Rect& area) {
   Vec2 low = area.Max(), high = area.min;
-  const auto within = [](float at, int size) { return Clamp(static_cast<int>(at), 0, size); };
-  for (int y = within(area.min.y, size().y); y < within(area.Max().y + 1, size().y); ++y) {
-    for (int x = within(area.min.x, size().x); x < within(area.Max().x + 1, size().x); ++x) {
-      if (Pixels(y)[x] == 0) continue;
-      // With room for the blur of filtering.
-      low = {std::min(low.x, static_cast<float>(x - 1)),
-             std::min(low.y, static_cast<float>(y - 1))};
-      high = {std::max(high.x, static_cast<float>(x + 2)),
-              std::max(high.y, static_cast<float>(y + 2))};
+  for (const Raster* raster : rasters) {
+    for (int y = raster->Line(area.min.y); y < raster->Line(area.Max().y + 1); ++y) {
+      for (int x = raster->Column(area.min.x); x < raster->Column(area.Max().x + 1); ++x) {
+        if (raster->At(x, y) == 0) continue;
+        // With room for the blur of filtering.
+        low = {std::min(low.x, static_cast<float>(x - 1)),
+               std::min(low.y, static_cast<float>(y - 1))};
+        high = {std::max(high.x, static_cast<float>(x + 2)),
+                std::max(high.y, static_cast<float>(y + 2))};
+      }
     }
   }
   low = {std::max(low.x, area.min.x), std::max(low.y, area.min.y)};
   high = {std::min(high.x, area.Max().x), std::min(high.y, area.Max().y)};
-  return trimmed_.emplace_back(area, Rect{low, high - low}).second;
+  return {low, high - low};
 }
 
 size_t Raster::Hash::operator()(const Rect& rect) const {
@@ -224,18 +239,14 @@ Rect Raster::OpaqueInside(const Rect& area) const {
   if (const auto found = insides_.find(area); found != insides_.end()) return found->second;
   if (insides_.size() >= kMostAreas) return {};
   // In each row, the longest opaque stretch; then the largest rectangle that they all hold.
-  const auto within = [](float at, int size) {
-    return static_cast<int>(at > 0 ? std::min(at, static_cast<float>(size)) : 0);
-  };
-  const int left = within(std::ceil(area.min.x), size().x),
-            right = within(std::floor(area.Max().x), size().x),
-            top = within(std::ceil(area.min.y), size().y),
-            bottom = within(std::floor(area.Max().y), size().y);
+  const int left = Column(std::ceil(area.min.x)), right = Column(std::floor(area.Max().x)),
+            top = Line(std::ceil(area.min.y)), bottom = Line(std::floor(area.Max().y));
   std::vector<Row> longest;
   for (int y = top; y < bottom; ++y) {
     Row row;
-    for (const Run& run : RunsAt(y)) {
-      const int begin = std::max(run.begin, left), end = std::min(run.end, right);
+    for (const Run& run : RunsAt(y - origin_.y)) {
+      const int begin = std::max(run.begin + origin_.x, left),
+                end = std::min(run.end + origin_.x, right);
       if (run.opaque && end - begin > row.end - row.begin) row = {begin, end};
     }
     longest.push_back(row);

@@ -25,7 +25,8 @@ class Raster {
     bool opaque;
   };
 
-  explicit Raster(Bitmap bitmap);
+  // `origin` is where its first pixel lies, for one cut from another.
+  explicit Raster(Bitmap bitmap, Vec2i origin = {});
   // Takes over the pixels of a surface of 32-bit pixels with straight alpha, and premultiplies
   // them where they lie, so that a new raster is never copied.
   explicit Raster(OwnedSurface surface);
@@ -42,12 +43,21 @@ class Raster {
   // `area` of the raster stretched to `size`, as drawing would sample it.
   Raster Stretched(const Rect& area, Vec2i size) const;
   static int WideningMargin(float by) { return static_cast<int>(std::ceil(by)) + 1; }
+  // The pixels from `first`, `size` of them, as a raster of their own. It is addressed as this one
+  // is: its whole, and every area that it is asked of, lie where they lay here.
+  Raster Cut(Vec2i first, Vec2i size) const;
 
   Vec2i size() const { return size_; }
+  // Where its first pixel lies: away from the corner only in a cut. Its rows and its pixels are
+  // counted from there.
+  Vec2i origin() const { return origin_; }
   // Differs from that of every other raster, and changes whenever the pixels do, so that a frame
   // can tell that what it draws is what it drew before.
   std::uint64_t Version() const { return version_; }
-  Rect Whole() const { return {{}, {static_cast<float>(size().x), static_cast<float>(size().y)}}; }
+  Rect Whole() const {
+    return {{static_cast<float>(origin_.x), static_cast<float>(origin_.y)},
+            {static_cast<float>(size_.x), static_cast<float>(size_.y)}};
+  }
   const std::uint32_t* Pixels(int y) const {
     return pixels_ + static_cast<std::ptrdiff_t>(y) * size().x;
   }
@@ -61,14 +71,24 @@ class Raster {
   // none, or once the raster knows many areas, as those of a bar that fills change all the time.
   Rect OpaqueInside(const Rect& area) const;
   size_t Bytes() const;
+  // Where it lies, the column or the row that holds `at`, or the nearest; its end, past the last.
+  int Column(float at) const { return Held(at, origin_.x, size_.x); }
+  int Line(float at) const { return Held(at, origin_.y, size_.y); }
+  // The pixel at a place where the raster lies.
+  std::uint32_t At(int x, int y) const { return Pixels(y - origin_.y)[x - origin_.x]; }
 
   // A graphics card's copies, in colour and as a silhouette, for whoever draws with one.
   mutable Owned<SDL_Texture, SDL_DestroyTexture> textures[2];
 
  private:
   void FindRuns();
+  static int Held(float at, int first, int count) {
+    return static_cast<int>(at > static_cast<float>(first)
+                                ? std::min(at, static_cast<float>(first + count))
+                                : static_cast<float>(first));
+  }
 
-  Vec2i size_;
+  Vec2i size_, origin_;
   std::uint64_t version_;
   std::uint32_t* pixels_;
   // The pixels are in one of these.
@@ -83,6 +103,10 @@ class Raster {
   };
   mutable std::unordered_map<Rect, Rect, Hash> insides_;
 };
+
+// What `Raster::Trimmed` keeps of `area`, of all the pixels of these, which are alike where they
+// overlap.
+Rect Trimmed(std::span<const Raster* const> rasters, const Rect& area);
 
 Bitmap ToBitmap(SDL_Surface& surface);
 Raster Rasterise(const Picture& picture, Vec2i size);

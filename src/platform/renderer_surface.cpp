@@ -27,13 +27,15 @@ void RendererSurface::Clear(Color color) {
 
 void RendererSurface::Fill(const Stamp& stamp) {
   const SDL_Color color = ToSdl(Premultiplied(stamp.color, stamp.blending));
-  const Vec2 size = stamp.raster ? stamp.raster->Whole().size : Vec2{1, 1};
+  const Rect whole = stamp.raster ? stamp.raster->Whole() : Rect{{}, {1, 1}};
   std::vector<SDL_Vertex> triangles;
   for (size_t i = 2; i < stamp.polygon.size(); ++i) {
     for (const Vec2 corner : {stamp.polygon[0], stamp.polygon[i - 1], stamp.polygon[i]}) {
       const Vec2 at = stamp.toSurface(corner);
-      triangles.push_back(
-          {{at.x, at.y}, color, {Clamp01(corner.x / size.x), Clamp01(corner.y / size.y)}});
+      triangles.push_back({{at.x, at.y},
+                           color,
+                           {Clamp01((corner.x - whole.min.x) / whole.size.x),
+                            Clamp01((corner.y - whole.min.y) / whole.size.y)}});
     }
   }
   SDL_RenderGeometry(&renderer_,

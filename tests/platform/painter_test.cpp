@@ -246,5 +246,68 @@ TEST(Painter, SteadySlicesCoverWhatSampledSlicesWouldWithoutSeams) {
   EXPECT_LE(Stray(sampled, kept, 1), 4);
 }
 
+// Most of a puppet's sheet is clear, and its cells are drawn from the islands of pixels that are
+// not: pixel for pixel as from the whole sheet, turned or not, as a silhouette or widened, where a
+// cell's pixels lie far apart and where they run on past its edge. The islands take a small part of
+// the whole sheet's room.
+TEST(Painter, ASheetsCellsDrawFromItsIslandsAsFromTheWholeSheet) {
+  constexpr int kSide = 192;
+  constexpr Vec2i kSize{120, 120};
+  struct Disc {
+    Vec2 centre;
+    float radius;
+    std::uint32_t colour;
+  };
+  // Cones: in each of two cells, one that runs on past its edge; in the first, another far from it.
+  constexpr Disc kDiscs[] = {{{14, 14}, 9, 0xc02040},
+                             {{40, 30}, 8, 0x20a0f0},
+                             {{118, 30}, 12, 0xf0d020},
+                             {{140, 30}, 6, 0x40f040}};
+  std::vector<std::uint32_t> pixels(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      for (const auto& [centre, radius, colour] : kDiscs) {
+        const Vec2 at{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const auto alpha =
+            static_cast<std::uint32_t>(255 * Clamp01(1 - (at - centre).Length() / radius));
+        if (alpha == 0) continue;
+        std::uint32_t pixel = alpha << 24;
+        for (const int shift : {0, 8, 16}) pixel |= (colour >> shift & 0xff) * alpha / 255 << shift;
+        pixels[static_cast<size_t>(y * kSide + x)] = pixel;
+      }
+    }
+  }
+  const Picture sheet(Bitmap{{kSide, kSide}, pixels}, Vec2{0, 0});
+  const Vec2 corner = sheet.box().min;
+  const Rect cells[] = {{corner, {44, 44}}, {corner + Vec2{96, 14}, {32, 32}}};
+  for (const Rect& cell : cells) {
+    for (const auto& [turn, scale] :
+         {std::pair(0.f, 1.3f), {30.f, 1.3f}, {0.f, 2.2f}, {-40.f, 2.2f}}) {
+      const auto drawn = [&](bool ofSheet, size_t* kept) {
+        const Patch part{
+            .picture = &sheet,
+            .source = cell,
+            .toCanvas = Affine::Place({20, 100}, turn, Vec2{1.3f, -1.3f}) * Affine::Move(-cell.min),
+            .color = kWhite,
+            .ofSheet = ofSheet};
+        Patch outline = part, shadow = part;
+        outline.color = {1, 0.8f, 0.3f, 1};
+        outline.silhouette = shadow.silhouette = true;
+        outline.widening = 2.5f;
+        shadow.color = {0, 0, 0, 0.5f};
+        shadow.toCanvas.origin += Vec2{3, -2};
+        platform::Painter painter;
+        const Bitmap shown = painter.Render({kBlack, {outline, shadow, part}}, kSize, 1);
+        *kept = painter.KeptBytes();
+        return shown;
+      };
+      size_t fromIslands = 0, fromWhole = 0;
+      EXPECT_EQ(drawn(true, &fromIslands).pixels, drawn(false, &fromWhole).pixels)
+          << turn << "° " << scale;
+      EXPECT_LT(fromIslands, fromWhole / 2) << turn << "° " << scale;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace piying

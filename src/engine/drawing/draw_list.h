@@ -31,6 +31,9 @@ struct Patch {
   bool steadySlice = false;
   // If not empty, only this polygon of the source is drawn.
   std::vector<Vec2> outline = {};
+  // A cell of a sheet of them, most of which is clear: the raster needs to hold only the islands
+  // of pixels that are not.
+  bool ofSheet = false;
 };
 
 struct TextStyle {

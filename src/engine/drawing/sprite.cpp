@@ -61,7 +61,11 @@ std::vector<Patch> Sprite::Patches() const {
                    Turning::ShortestWay);
     }
     for (const Puppet::Piece& piece : puppet_->Assemble(pose, swayClock_)) {
-      patches.push_back({&puppet_->sheet(), piece.cell, piece.toFigure, piece.tint});
+      patches.push_back({.picture = &puppet_->sheet(),
+                         .source = piece.cell,
+                         .toCanvas = piece.toFigure,
+                         .color = piece.tint,
+                         .ofSheet = true});
     }
   }
   return patches;
