@@ -283,21 +283,24 @@ TEST(Painter, ASheetsCellsDrawFromItsIslandsAsFromTheWholeSheet) {
   for (const Rect& cell : cells) {
     for (const auto& [turn, scale] :
          {std::pair(0.f, 1.3f), {30.f, 1.3f}, {0.f, 2.2f}, {-40.f, 2.2f}}) {
-      const auto drawn = [&](bool ofSheet, size_t* kept) {
-        const Patch part{
-            .picture = &sheet,
-            .source = cell,
-            .toCanvas = Affine::Place({20, 100}, turn, Vec2{1.3f, -1.3f}) * Affine::Move(-cell.min),
-            .color = kWhite,
-            .ofSheet = ofSheet};
+      const auto list = [&](bool ofSheet) {
+        const Patch part{.picture = &sheet,
+                         .source = cell,
+                         .toCanvas = Affine::Place({20, 100}, turn, Vec2{scale, -scale}) *
+                                     Affine::Move(-cell.min),
+                         .color = kWhite,
+                         .ofSheet = ofSheet};
         Patch outline = part, shadow = part;
         outline.color = {1, 0.8f, 0.3f, 1};
         outline.silhouette = shadow.silhouette = true;
         outline.widening = 2.5f;
         shadow.color = {0, 0, 0, 0.5f};
         shadow.toCanvas.origin += Vec2{3, -2};
+        return DrawList{kBlack, {outline, shadow, part}};
+      };
+      const auto drawn = [&](bool ofSheet, size_t* kept) {
         platform::Painter painter;
-        const Bitmap shown = painter.Render({kBlack, {outline, shadow, part}}, kSize, 1);
+        const Bitmap shown = painter.Render(list(ofSheet), kSize, 1);
         *kept = painter.KeptBytes();
         return shown;
       };
@@ -305,6 +308,20 @@ TEST(Painter, ASheetsCellsDrawFromItsIslandsAsFromTheWholeSheet) {
       EXPECT_EQ(drawn(true, &fromIslands).pixels, drawn(false, &fromWhole).pixels)
           << turn << "° " << scale;
       EXPECT_LT(fromIslands, fromWhole / 2) << turn << "° " << scale;
+
+      // A graphics card draws the islands' triangles as it would the whole sheet's.
+      const auto onCard = [&](bool ofSheet) {
+        const platform::OwnedSurface target(
+            SDL_CreateRGBSurfaceWithFormat(0, kSize.x, kSize.y, 32, SDL_PIXELFORMAT_ARGB8888));
+        const platform::Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
+            SDL_CreateSoftwareRenderer(target.get()));
+        platform::RendererSurface surface(*renderer, {0, 0, kSize.x, kSize.y});
+        platform::Painter painter;
+        painter.Paint(list(ofSheet), surface, 1);
+        SDL_RenderFlush(renderer.get());
+        return platform::ToBitmap(*target);
+      };
+      EXPECT_EQ(Stray(onCard(true), onCard(false)), 0) << turn << "° " << scale;
     }
   }
 }
