@@ -100,8 +100,8 @@ size_t Painter::Hash::operator()(const Key& key) const {
   std::uint64_t digest = reinterpret_cast<std::uintptr_t>(picture);
   digest = Mixed(digest, static_cast<std::uint32_t>(width) |
                              std::uint64_t{static_cast<std::uint32_t>(height)} << 32);
-  digest = Mixed(digest, tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32 |
-                             std::uint64_t{sheet} << 63);
+  digest = Mixed(digest, tint | std::uint64_t{static_cast<std::uint32_t>(widening.halves)} << 32);
+  digest = Mixed(digest, sheet);
   // Equal numbers hash alike: -0 is 0.
   for (const float value : widening.cell)
     digest = Mixed(digest, std::bit_cast<std::uint32_t>(value + 0.f));
