@@ -128,7 +128,8 @@ void Raster::Tint(std::uint32_t tint) {
 
 Raster Raster::TintedCopy(std::uint32_t tint) const {
   const std::uint32_t* pixels = Pixels(0);
-  Raster copy(Bitmap{size_, std::vector(pixels, pixels + static_cast<size_t>(size_.x) * size_.y)});
+  Raster copy(Bitmap{size_, std::vector(pixels, pixels + static_cast<size_t>(size_.x) * size_.y)},
+              origin_);
   copy.Tint(tint);
   return copy;
 }
