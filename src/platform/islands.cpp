@@ -120,9 +120,6 @@ const Raster& Islands::Holding(const Rect& area) {
   for (const Raster& island : islands_) {
     if (Box::Of(island).Holds(needed)) return island;
   }
-  for (const Raster& raster : joined_) {
-    if (Box::Of(raster).Holds(needed)) return raster;
-  }
   const Vec2i size{std::max(needed.max.x - needed.min.x, 1),
                    std::max(needed.max.y - needed.min.y, 1)};
   Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * size.y)};
@@ -137,13 +134,12 @@ const Raster& Islands::Holding(const Rect& area) {
           &bitmap.pixels[static_cast<size_t>(y - needed.min.y) * size.x + left - needed.min.x]);
     }
   }
-  return joined_.emplace_back(std::move(bitmap), needed.min);
+  return islands_.emplace_back(std::move(bitmap), needed.min);
 }
 
 size_t Islands::Bytes() const {
   size_t bytes = 0;
   for (const Raster& island : islands_) bytes += island.Bytes();
-  for (const Raster& raster : joined_) bytes += raster.Bytes();
   return bytes;
 }
 

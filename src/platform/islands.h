@@ -16,15 +16,15 @@ class Islands {
   // As the whole raster's.
   Rect Trimmed(const Rect& area) const;
   // A raster that has the whole one's pixels all round `area`, as far as drawing it samples them.
-  // One that no island holds is cut from those it meets, and kept with them. Not to be asked on
-  // other threads.
+  // Where no island holds it, one is cut from those it meets and kept as an island too, which
+  // agrees with them where they overlap. Not to be asked on other threads.
   const Raster& Holding(const Rect& area);
   size_t Bytes() const;
 
  private:
   Vec2i size_;
-  std::vector<Raster> islands_;
-  std::deque<Raster> joined_;
+  // Those given out stay where they are.
+  std::deque<Raster> islands_;
   mutable std::vector<std::pair<Rect, Rect>> trimmed_;
 };
 

@@ -234,7 +234,7 @@ std::optional<Rect> Painter::PartOf(const Key& key) {
 }
 
 // A silhouette is widened from the picture's raster, and a slice stretched from it, which is made
-// first if need be. A sheet keeps only its islands.
+// first if need be.
 Painter::Pixels Painter::Made(const Key& key) {
   const auto& [picture, width, height, tint, widening, part, sheet] = key;
   if (widening.halves >= 0) {
@@ -242,11 +242,7 @@ Painter::Pixels Painter::Made(const Key& key) {
     return base->Widened(cell, HalvesOf(key));
   }
   const std::optional<Rect> slice = PartOf(key);
-  if (!slice) {
-    Raster whole = Rasterise(*picture, {width, height});
-    if (sheet) return Islands(whole);
-    return whole;
-  }
+  if (!slice) return Rasterised(key);
   const Key whole{picture, static_cast<int>(part[4]), static_cast<int>(part[5]), kUntinted, {}, {},
                   false};
   const Affine toRaster = ToRaster(whole);
@@ -268,6 +264,14 @@ std::optional<Painter::Key> Painter::WidenedKeyOf(const Patch& patch) const {
   std::get<4>(key) = {{cell.min.x, cell.min.y, cell.size.x, cell.size.y},
                       RoundToInt(std::min(by, kWidest) * 2)};
   return key;
+}
+
+// All of the picture, at the key's size; a sheet keeps only its islands. Safe on other threads.
+Painter::Pixels Painter::Rasterised(const Key& key) {
+  const auto& [picture, width, height, tint, widening, part, sheet] = key;
+  Raster whole = Rasterise(*picture, {width, height});
+  if (sheet) return Islands(whole);
+  return whole;
 }
 
 Painter::Key Painter::Unwidened(Key key) {
@@ -319,14 +323,7 @@ void Painter::RasteriseNew(const DrawList& list, size_t budget) {
     std::vector<std::optional<Pixels>> made(wanted.size());
     Workers::Shared().Run(static_cast<int>(wanted.size()), [&](int i) {
       try {
-        const auto& [picture, width, height, tint, widening, part, sheet] =
-            wanted[static_cast<size_t>(i)];
-        Raster whole = Rasterise(*picture, {width, height});
-        if (sheet) {
-          made[static_cast<size_t>(i)].emplace(Islands(whole));
-        } else {
-          made[static_cast<size_t>(i)].emplace(std::move(whole));
-        }
+        made[static_cast<size_t>(i)].emplace(Rasterised(wanted[static_cast<size_t>(i)]));
       } catch (const std::exception&) {
       }
     });

@@ -64,6 +64,7 @@ class Painter {
   static std::optional<Rect> PartOf(const Key& key);
   std::optional<Key> WidenedKeyOf(const Patch& patch) const;
   Pixels Made(const Key& key);
+  static Pixels Rasterised(const Key& key);
   static Affine ToRaster(const Key& key);
   static Key Unwidened(Key key);
   void RasteriseNew(const DrawList& list, size_t budget);
