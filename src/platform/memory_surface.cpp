@@ -483,9 +483,12 @@ void MemorySurface::Frame::Copy(const Piece& piece, const Seen& seen, Scratch& m
   const int low = piece.mirrored ? x0 - seen.end : seen.begin - x0,
             high = piece.mirrored ? x0 - seen.begin : seen.end - x0;
   const Raster::Run whole[] = {{low, high, false}};
-  for (const Raster::Run& run :
-       piece.tint == kUntinted ? piece.raster->RunsAt(y) : std::span<const Raster::Run>(whole)) {
-    if (run.end <= low) continue;
+  std::span<const Raster::Run> runs =
+      piece.tint == kUntinted ? piece.raster->RunsAt(y) : std::span<const Raster::Run>(whole);
+  // A wide piece's row has many runs; those before the columns in sight are passed over at once.
+  runs = runs.subspan(static_cast<size_t>(
+      std::ranges::upper_bound(runs, low, {}, &Raster::Run::end) - runs.begin()));
+  for (const Raster::Run& run : runs) {
     if (run.begin >= high) break;
     const int first = std::max(run.begin, low), count = std::min(run.end, high) - first;
     const Pixel* from = piece.raster->Pixels(y) + first;
