@@ -28,21 +28,30 @@ bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 // The components are plain data. Before each step the world is brought in line with them, which is
 // why they can be changed at any time, from any callback.
 class PhysicsWorld : b2ContactListener {
+  struct Simulated;
+
  public:
   // An enabled collider. Its geometry lies around `anchor`: its body's position, or else its own.
   struct Placed : Tracked {
     Presence presence;
+    // It is enabled for as long as it is placed.
+    Collider* self = nullptr;
     Ref<Body> body;
+    Simulated* carrier = nullptr;  // what Box2D has of `body`
+    // When `body` was found, as counted by reparentings. It holds until an object changes parents
+    // or a body comes or goes above the collider, which forgets it.
+    std::optional<std::uint64_t> bodyFoundAt;
     Vec2 anchor;
     ShapeRecipe recipe;
     Geometry geometry;
+    unsigned reshaped = 0;  // how often `geometry` was built
     bool built = false;
     b2AABB bounds;
     // What Box2D has of it, if it is solid. Without a Body it has a static one to itself.
     std::vector<b2Fixture*> fixtures;
     b2Body* ownBody = nullptr;
 
-    Collider& collider() const { return *presence.collider; }
+    Collider& collider() const { return *self; }
   };
 
   PhysicsWorld() {
@@ -54,16 +63,25 @@ class PhysicsWorld : b2ContactListener {
     const b2BodyDef definition;
     b2Body* simulated = world_.CreateBody(&definition);
     simulated->SetFixedRotation(true);
+    ForgetCarriers(body.object());
     Simulated& added = bodies_.emplace_back();
     added.body = &body;
     added.simulated = simulated;
+    simulatedOf_[&body] = std::prev(bodies_.end());
   }
 
   void Remove(Body& body) {
-    for (Placed& placed : colliders_) {
-      if (placed.body == &body) DropFixtures(placed);
+    ForgetCarriers(body.object());
+    const auto found = simulatedOf_.extract(&body).mapped();
+    // In the order they were enabled. A keeper's fixtures have no Placed.
+    std::vector<Placed*> carried;
+    for (b2Fixture* fixture = found->simulated->GetFixtureList(); fixture;
+         fixture = fixture->GetNext()) {
+      if (auto* placed = reinterpret_cast<Placed*>(fixture->GetUserData().pointer))
+        carried.push_back(placed);
     }
-    const auto found = Find(body);
+    std::ranges::sort(carried, {}, [](const Placed* placed) { return placed->presence.id; });
+    for (Placed* placed : carried) DropFixtures(*placed);
     droppingThrough_.erase(found->simulated);
     world_.DestroyBody(found->simulated);
     bodies_.erase(found);
@@ -72,10 +90,12 @@ class PhysicsWorld : b2ContactListener {
   void Add(Collider& collider) {
     Placed& placed = colliders_.emplace_back();
     placed.presence = {++lastId_, &collider, placed.life()};
+    placed.self = &collider;
+    placedOf_[&collider] = std::prev(colliders_.end());
   }
 
   void Remove(Collider& collider) {
-    const auto found = Find(collider);
+    const auto found = placedOf_.extract(&collider).mapped();
     const std::uint64_t id = found->presence.id;
     std::erase_if(ignored_,
                   [&](Contacts::Key pair) { return pair.first == id || pair.second == id; });
@@ -85,7 +105,7 @@ class PhysicsWorld : b2ContactListener {
 
   void Ignore(Collider& a, Collider& b, bool ignore) {
     if (!a.Running() || !b.Running()) return;
-    const auto pair = Contacts::KeyOf(Find(a)->presence, Find(b)->presence);
+    const auto pair = Contacts::KeyOf(placedOf_.at(&a)->presence, placedOf_.at(&b)->presence);
     if (ignore) {
       ignored_.insert(pair);
     } else {
@@ -97,6 +117,11 @@ class PhysicsWorld : b2ContactListener {
     for (Placed& placed : colliders_) {
       Refresh(placed);
       RefreshFixtures(placed);
+      // The body's own collider, where it has one, is its footprint.
+      if (placed.body && !placed.fixtures.empty()) {
+        const Placed*& solid = placed.carrier->solidNow;
+        if (!solid || &placed.collider().object() == &placed.body->object()) solid = &placed;
+      }
     }
     KeepOutOfWalls();
     for (Simulated& body : bodies_) {
@@ -133,27 +158,25 @@ class PhysicsWorld : b2ContactListener {
     b2Vec2 start{0, 0};  // of this step
     // The shape of its last solid collider, which stands in for it against walls while it has none.
     std::optional<Geometry> footprint;
+    // Its collider and that collider's geometry that the footprint was copied from.
+    std::pair<std::uint64_t, unsigned> footprintFrom{};
     std::vector<b2Fixture*> keeper;
     bool solid = false;  // in the last step
+    const Placed* solidNow = nullptr;
   };
 
   // A moving body whose colliders are all off is still held by walls, and by nothing else: a dying
   // enemy's leap or the hero dropping through a floor never takes anyone into the rock.
   void KeepOutOfWalls() {
-    if (walls == 0) return;
-    std::unordered_map<const Body*, const Placed*> solid;
-    for (const Placed& placed : colliders_) {
-      if (!placed.body || placed.fixtures.empty()) continue;
-      // The body's own collider, where it has one, is its footprint.
-      const bool own = &placed.collider().object() == &placed.body->object();
-      if (auto [where, added] = solid.try_emplace(placed.body.Get(), &placed); !added && own)
-        where->second = &placed;
-    }
     for (Simulated& body : bodies_) {
-      const auto found = solid.find(body.body.Get());
-      const bool wasSolid = std::exchange(body.solid, found != solid.end());
+      const Placed* solid = std::exchange(body.solidNow, nullptr);
+      if (walls == 0) continue;
+      const bool wasSolid = std::exchange(body.solid, solid != nullptr);
       if (body.solid) {
-        body.footprint = found->second->geometry;
+        if (const std::pair from{solid->presence.id, solid->reshaped}; body.footprintFrom != from) {
+          body.footprint = solid->geometry;
+          body.footprintFrom = from;
+        }
         // A collider just switched back on has no contacts yet, so the keeper stays a step longer.
         if (wasSolid) {
           for (b2Fixture* fixture : std::exchange(body.keeper, {}))
@@ -188,12 +211,15 @@ class PhysicsWorld : b2ContactListener {
     }
   }
 
-  std::vector<Simulated>::iterator Find(Body& body) {
-    return std::ranges::find(bodies_, Ref<Body>(&body), &Simulated::body);
-  }
-  std::list<Placed>::iterator Find(Collider& collider) {
-    return std::ranges::find_if(colliders_,
-                                [&](Placed& placed) { return &placed.collider() == &collider; });
+  // A body that comes or goes may carry the colliders on and below its object, and no others.
+  void ForgetCarriers(const Object& object) {
+    for (const auto& component : object.components()) {
+      const Component& candidate = *component;
+      if (typeid(candidate) != typeid(Collider)) continue;
+      const auto found = placedOf_.find(static_cast<const Collider*>(&candidate));
+      if (found != placedOf_.end()) found->second->bodyFoundAt.reset();
+    }
+    for (const auto& child : object.children()) ForgetCarriers(*child);
   }
 
   static Body* CarrierOf(const Object& object) {
@@ -208,9 +234,14 @@ class PhysicsWorld : b2ContactListener {
 
   void Refresh(Placed& placed) {
     const Object& object = placed.collider().object();
-    if (Body* body = CarrierOf(object); body != placed.body.Get()) {
-      DropFixtures(placed);
-      placed.body = body;
+    if (placed.bodyFoundAt != Object::Reparentings()) {
+      placed.bodyFoundAt = Object::Reparentings();
+      Body* body = CarrierOf(object);
+      if (body != placed.body.Get()) {
+        DropFixtures(placed);
+        placed.body = body;
+      }
+      placed.carrier = body ? &*simulatedOf_.at(body) : nullptr;
     }
     Affine placement = object.ToWorld();
     if (IsFinite(placement.origin)) {
@@ -220,6 +251,7 @@ class PhysicsWorld : b2ContactListener {
       if (!std::exchange(placed.built, true) || !recipe.Resembles(placed.recipe)) {
         DropFixtures(placed);
         placed.geometry = Geometry(recipe);
+        ++placed.reshaped;
         placed.recipe = std::move(recipe);
       }
     }
@@ -237,7 +269,7 @@ class PhysicsWorld : b2ContactListener {
       b2FixtureDef definition;
       definition.shape = &placed.geometry.Part(placed.fixtures.size());
       definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&placed);
-      b2Body* carrier = placed.body ? Find(*placed.body)->simulated : placed.ownBody;
+      b2Body* carrier = placed.body ? placed.carrier->simulated : placed.ownBody;
       placed.fixtures.push_back(carrier->CreateFixture(&definition));
     }
   }
@@ -363,8 +395,11 @@ class PhysicsWorld : b2ContactListener {
   }
 
   b2World world_{ToBox2D(kGravity)};
-  std::vector<Simulated> bodies_;
+  std::list<Simulated> bodies_;
   std::list<Placed> colliders_;  // in the order they were enabled; fixtures point into it
+  // Where each enabled one is in the lists above.
+  std::unordered_map<const Body*, std::list<Simulated>::iterator> simulatedOf_;
+  std::unordered_map<const Collider*, std::list<Placed>::iterator> placedOf_;
   std::array<std::vector<const Placed*>, kLayerCount> byLayer_;
   std::set<Contacts::Key> ignored_;
   // By the body that a keeper stands in for, the floors it drops through.

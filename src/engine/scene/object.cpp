@@ -11,6 +11,7 @@ namespace piying {
 namespace {
 
 Global<std::uint64_t> treeChanges;
+Global<std::uint64_t> reparentings;
 
 }  // namespace
 
@@ -88,6 +89,7 @@ void Object::SetParent(const Ref<Object>& parent) {
   if (!parent_) throw std::logic_error(Format("{} is a template; instantiate it", name));
   const Vec2 position = Position(), scale = WorldScale(), outer = next.WorldScale();
   next.Adopt(Detach());
+  ++*reparentings;
   if (outer.x != 0 && outer.y != 0) SetLocalScale(scale / outer);
   SetPosition(position);
   RefreshActivity();
@@ -103,6 +105,8 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->Moved();
   return *children_.emplace_back(std::move(child));
 }
+
+std::uint64_t Object::Reparentings() { return reparentings; }
 
 std::unique_ptr<Object> Object::Detach() {
   TreeChanged();

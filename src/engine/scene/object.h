@@ -198,6 +198,9 @@ class Object final : public Tracked {
   // The product of the scales up the tree.
   Vec2 WorldScale() const;
   const Affine& ToWorld() const;
+  // Counts every change of parent in the tree, so that what is worked out from an object's
+  // ancestors can be kept until it may have changed.
+  static std::uint64_t Reparentings();
 
   const std::optional<Frame>& frame() const { return frame_; }
   void SetFrame(const Frame& frame);
