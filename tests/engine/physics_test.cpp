@@ -328,6 +328,35 @@ TEST_F(Bodies, MoveToArrivesUnlessAWallIsInTheWay) {
   EXPECT_LT(body->object().Position().x, -0.5);
 }
 
+// A body switched on above a collider that stood alone, and a collider put below a moving body,
+// are both held by a wall through that collider.
+TEST_F(Bodies, AColliderHoldsTheBodyThatCarriesItNow) {
+  Wall();
+  for (const bool reparented : {false, true}) {
+    const auto mover = Make(R"({"name": "mover", "layer": 20, "Body": {"mass": 5}, "children": [
+      {"name": "feet", "layer": 20, "Collider": {}}]})");
+    const auto feet = mover->Find("feet");
+    mover->SetPosition({-3, 0});
+    if (reparented) {
+      feet->SetParent(nullptr);
+    } else {
+      mover->Get<Body>()->SetEnabled(false);
+    }
+    Step();
+    if (reparented) {
+      feet->SetParent(mover);
+    } else {
+      mover->Get<Body>()->SetEnabled(true);
+    }
+    mover->Get<Body>()->velocity = {5, 0};
+    RunFor(2);
+    EXPECT_THAT(mover->Position(), IsAt(-0.6f, 0, 0.03f)) << reparented;
+    mover->Destroy();
+    feet->Destroy();
+    Step();
+  }
+}
+
 TEST_F(Bodies, OneAtRestRidesOnItsParent) {
   const auto cloud = Make(R"({"Body": {"type": "Kinematic"}, "children": [
     {"name": "rider", "position": [0, 1], "Body": {"type": "Kinematic"}}]})");
