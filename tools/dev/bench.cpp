@@ -6,6 +6,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,10 @@ constexpr int kCrowdMap = 102;
 // past its end.
 constexpr int kCrowdPerRoad = 200;
 constexpr float kPastTheEnd = 40;
+// A spread crowd costs what the processor's caches let it, which moves with whatever else the
+// machine runs: its sizes are measured in turn this many times, and each one's median is taken. A
+// pile of 2000 takes minutes, and is measured once.
+constexpr int kSpreadRounds = 3;
 constexpr const char* kCrowdTemplates[] = {
     "templates/enemies/chapter1/wolf_swordsman", "templates/enemies/chapter1/wolf_scout",
     "templates/enemies/chapter1/wolf_archer", "templates/enemies/chapter1/small_frog"};
@@ -246,24 +252,42 @@ void MeasureCrowds(Engine& engine) {
   // Their own enemies stay: what a crowd costs is what it adds to the map as it is.
   const double bare = MeanFrame(engine, 0, false);
   for (const bool spread : {false, true}) {
-    std::vector<double> perEnemy;
-    for (const int count : kCrowds) {
-      const double frame = MeanFrame(engine, count, spread);
-      perEnemy.push_back((frame - bare) / count);
-      Note(
-          Format("a frame over map {} with {} enemies more, {}, without drawing, in processor "
-                 "time: {:.2f} ms against {:.2f} ms, {:.1f} us an enemy",
-                 kCrowdMap, count, spread ? "spread" : "piled", frame * 1e3, bare * 1e3,
-                 perEnemy.back() * 1e6));
+    // What an enemy adds, in each round, for each size of crowd.
+    std::vector<std::array<double, std::size(kCrowds)>> rounds;
+    for (int round = 0; round < (spread ? kSpreadRounds : 1); ++round) {
+      auto& perEnemy = rounds.emplace_back();
+      for (size_t i = 0; i < std::size(kCrowds); ++i) {
+        const double frame = MeanFrame(engine, kCrowds[i], spread);
+        perEnemy[i] = (frame - bare) / kCrowds[i];
+        Note(
+            Format("a frame over map {} with {} enemies more, {}, without drawing, in processor "
+                   "time: {:.2f} ms against {:.2f} ms, {:.1f} us an enemy",
+                   kCrowdMap, kCrowds[i], spread ? "spread" : "piled", frame * 1e3, bare * 1e3,
+                   perEnemy[i] * 1e6));
+      }
     }
     // What the largest crowd adds to a frame, against what one a tenth its size adds.
-    const double growth = perEnemy[2] * kCrowds[2] / (perEnemy[1] * kCrowds[1]);
+    const auto growth = [](const std::array<double, std::size(kCrowds)>& perEnemy) {
+      return perEnemy[2] * kCrowds[2] / (perEnemy[1] * kCrowds[1]);
+    };
+    std::array<double, std::size(kCrowds)> median;
+    for (size_t i = 0; i < median.size(); ++i) {
+      std::vector<double> each;
+      for (const auto& perEnemy : rounds) each.push_back(perEnemy[i]);
+      std::ranges::nth_element(each, each.begin() + static_cast<std::ptrdiff_t>(each.size() / 2));
+      median[i] = each[each.size() / 2];
+    }
+    const auto [least, most] = std::ranges::minmax(rounds | std::views::transform(growth));
     Report(Format("what a crowd of {} adds to a frame against one of {}, {}", kCrowds[2],
                   kCrowds[1], spread ? "spread" : "piled"),
-           Format("{:.1f} x ({:.1f} us an enemy against {:.1f} us; {:.1f} us in one of {}), {}",
-                  growth, perEnemy[2] * 1e6, perEnemy[1] * 1e6, perEnemy[0] * 1e6, kCrowds[0],
+           Format("{:.1f} x ({:.1f} us an enemy against {:.1f} us; {:.1f} us in one of {}){}, {}",
+                  growth(median), median[2] * 1e6, median[1] * 1e6, median[0] * 1e6, kCrowds[0],
+                  rounds.size() > 1 ? Format("; the median of {} rounds in turn, which read "
+                                             "{:.1f} to {:.1f} x",
+                                             rounds.size(), least, most)
+                                    : "",
                   AtPeak()),
-           "at most 12 x", growth <= 12);
+           "at most 12 x", growth(median) <= 12);
   }
 }
 
