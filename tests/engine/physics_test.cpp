@@ -87,6 +87,26 @@ TEST_F(Triggers, AShapeIsHeardByItsHitboxAndItsBodyAndIsMirroredWithThem) {
   EXPECT_THAT(Contacts(), ElementsAre("hitbox: enter jar", "actor: enter jar"));
 }
 
+// Triggers are met where bodies are once the step has moved them, with all that they carry.
+TEST_F(Triggers, AHitboxMeetsWhereItsBodyIsAfterTheStep) {
+  const auto rider = Watch("rider", R"("Body": {"type": "Kinematic"}, "children": [
+    {"name": "hitbox", "Witness": {"hitbox": true}, "children": [
+      {"name": "shape", "Collider": {"trigger": true, "offset": [0.5, 0]}}]}])");
+  rider->object().SetPosition({0.05f, 0});
+  rider->object().Get<Body>()->velocity = {6, 0};
+  Make(R"({"name": "post", "position": [3.5, 0], "Collider": {}})");
+  for (int step = 1; step <= 30; ++step) {
+    const std::vector<std::string> heard = Contacts();
+    // The hitbox spans a unit from the rider's place on, and meets the post once past 2.5.
+    const bool meets = rider->object().Position().x > 2.0f;
+    if (!heard.empty() || meets) {
+      EXPECT_TRUE(meets) << step;
+      EXPECT_THAT(heard, ElementsAre("hitbox: enter post", "rider: enter post")) << step;
+      break;
+    }
+  }
+}
+
 TEST_F(Triggers, AHandlerMayDestroySwitchAndCreate) {
   const auto arrow = Watch("arrow", kSensor);
   const auto first = Make(R"({"name": "first", "layer": 9, "Body": {}, "Collider": {}})");

@@ -367,11 +367,18 @@ class PhysicsWorld : b2ContactListener {
     return layers;
   }
 
+  // Since every collider was refreshed at the step's start, only bodies have moved, and what they
+  // carry has moved with them, as it lay.
+  void FollowBodies(Placed& placed) {
+    if (placed.body) placed.anchor = placed.body->object().Position();
+    placed.bounds = placed.geometry.Bounds(placed.anchor);
+  }
+
   void FindTriggerContacts() {
     for (auto& layer : byLayer_) layer.clear();
     LayerMask occupied = 0;
     for (Placed& placed : colliders_) {
-      Refresh(placed);
+      FollowBodies(placed);
       byLayer_[placed.collider().Layer()].push_back(&placed);
       occupied |= MaskOf(placed.collider().Layer());
     }
