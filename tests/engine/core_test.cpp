@@ -30,6 +30,29 @@ TEST_F(EngineCore, AnEventRunsASnapshotAndSkipsTheDead) {
   EXPECT_THAT(Heard(), ElementsAre("a: ping"));
 }
 
+// A handle's note goes to be used again only with the last handle, however much is made after.
+TEST_F(EngineCore, AHandleToTheDeadStaysEmptyThroughAllThatIsMadeAfter) {
+  auto dead = std::make_unique<Tracked>(), dropped = std::make_unique<Tracked>();
+  const Ref<const Tracked> held = dead.get();
+  Ref<const Tracked> copy = held;
+  dead.reset();
+  dropped.reset();
+  copy = nullptr;
+  std::vector<std::unique_ptr<Tracked>> after;
+  for (int i = 0; i < 10'000; ++i) {
+    after.push_back(std::make_unique<Tracked>());
+    if (i % 3 == 0) after.pop_back();
+  }
+  EXPECT_FALSE(held);
+  EXPECT_EQ(held.Get(), nullptr);
+  std::set<const Tracked*> alive;
+  for (const auto& made : after) {
+    const Ref<const Tracked> handle = made.get();
+    EXPECT_EQ(handle.Get(), made.get());
+    alive.insert(handle.Get());
+  }
+  EXPECT_EQ(alive.size(), after.size());
+}
 TEST_F(EngineCore, RandomRangesKeepTheirEndsAndReplayFromASeed) {
   std::set<int> drawn;
   int inner = 0;

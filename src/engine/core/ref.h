@@ -33,6 +33,7 @@ class Life {
     int holders = 1;
     bool alive = true;
   };
+  static Note* Make();
   static void Forget(Note* note);
 
   Note* note_ = nullptr;
