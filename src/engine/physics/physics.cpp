@@ -374,28 +374,32 @@ class PhysicsWorld : b2ContactListener {
     placed.bounds = placed.geometry.Bounds(placed.anchor);
   }
 
+  // Each trigger is tested against the bounds of every collider on the layers it meets, and a
+  // crowd's are thousands: those bounds lie side by side, apart from the rest of each collider.
   void FindTriggerContacts() {
     for (auto& layer : byLayer_) layer.clear();
+    triggers_.clear();
     LayerMask occupied = 0;
     for (Placed& placed : colliders_) {
       FollowBodies(placed);
-      byLayer_[placed.collider().Layer()].push_back(&placed);
-      occupied |= MaskOf(placed.collider().Layer());
+      const Collider& collider = placed.collider();
+      byLayer_[collider.Layer()].push_back({placed.bounds, &placed});
+      occupied |= MaskOf(collider.Layer());
+      if (collider.trigger) triggers_.push_back(&placed);
     }
-    for (const Placed& a : colliders_) {
-      if (!a.collider().trigger) continue;
-      const int own = a.collider().Layer();
-      for (LayerMask left = occupied & LayersMetBy(a.collider()) & ~apart[own]; left;
+    for (const Placed* a : triggers_) {
+      const int own = a->collider().Layer();
+      for (LayerMask left = occupied & LayersMetBy(a->collider()) & ~apart[own]; left;
            left &= left - 1) {
-        for (const Placed* b : byLayer_[std::countr_zero(left)]) {
-          if (!b2TestOverlap(a.bounds, b->bounds)) continue;
+        for (const auto& [bounds, b] : byLayer_[std::countr_zero(left)]) {
+          if (!b2TestOverlap(a->bounds, bounds)) continue;
           const bool seenFromTheOtherSide =
-              b->collider().trigger && b->presence.id <= a.presence.id;
+              b->collider().trigger && b->presence.id <= a->presence.id;
           if (seenFromTheOtherSide || !(LayersMetBy(b->collider()) & MaskOf(own)) ||
-              !MayMeet(a, *b))
+              !MayMeet(*a, *b))
             continue;
-          if (a.geometry.Overlaps(a.anchor, b->geometry, b->anchor))
-            contacts_.Touch({a.presence, b->presence});
+          if (a->geometry.Overlaps(a->anchor, b->geometry, b->anchor))
+            contacts_.Touch({a->presence, b->presence});
         }
       }
     }
@@ -407,7 +411,13 @@ class PhysicsWorld : b2ContactListener {
   // Where each enabled one is in the lists above.
   std::unordered_map<const Body*, std::list<Simulated>::iterator> simulatedOf_;
   std::unordered_map<const Collider*, std::list<Placed>::iterator> placedOf_;
-  std::array<std::vector<const Placed*>, kLayerCount> byLayer_;
+  // For the triggers' pass, in the order the colliders were enabled.
+  struct Bounded {
+    b2AABB bounds;
+    const Placed* placed;
+  };
+  std::array<std::vector<Bounded>, kLayerCount> byLayer_;
+  std::vector<const Placed*> triggers_;
   std::set<Contacts::Key> ignored_;
   // By the body that a keeper stands in for, the floors it drops through.
   std::unordered_map<const b2Body*, std::vector<std::uint64_t>> droppingThrough_;
