@@ -55,7 +55,8 @@ class Notes {
   Slot* free_ = nullptr;
 };
 
-// Never given back: a handle may outlive every other static thing.
+// Not a Global, and never given back: a handle may outlive a boot of the engine, and every other
+// static thing.
 template <class Note>
 Notes<Note>& NotesOf() {
   static auto& notes = *new Notes<Note>;
