@@ -7,14 +7,11 @@
 #include <vector>
 
 namespace piying {
-namespace {
 
 // A handle reads its note whenever it is used, and a frame uses thousands. Notes on the heap lie
 // each apart, among what was made beside them; here they lie side by side, eight to a cache line,
 // and the notes of things made together, as one template's objects and components are, together.
-// Of any note, so that Life can name its own.
-template <class Note>
-class Notes {
+class Life::Notes {
  public:
   Note* Make() {
     const std::lock_guard lock(mutex_);
@@ -57,17 +54,14 @@ class Notes {
 
 // Not a Global, and never given back: a handle may outlive a boot of the engine, and every other
 // static thing.
-template <class Note>
-Notes<Note>& NotesOf() {
-  static auto& notes = *new Notes<Note>;
+Life::Notes& Life::Kept() {
+  static auto& notes = *new Notes;
   return notes;
 }
 
-}  // namespace
+Life::Note* Life::Make() { return Kept().Make(); }
 
-Life::Note* Life::Make() { return NotesOf<Note>().Make(); }
-
-void Life::Forget(Note* note) { NotesOf<Note>().Forget(note); }
+void Life::Forget(Note* note) { Kept().Forget(note); }
 
 Tracked::Tracked() { life_.note_ = Life::Make(); }
 

@@ -33,6 +33,9 @@ class Life {
     int holders = 1;
     bool alive = true;
   };
+  // Where notes are kept, side by side.
+  class Notes;
+  static Notes& Kept();
   static Note* Make();
   static void Forget(Note* note);
 

@@ -383,8 +383,9 @@ class PhysicsWorld : b2ContactListener {
     for (Placed& placed : colliders_) {
       FollowBodies(placed);
       const Collider& collider = placed.collider();
-      byLayer_[collider.Layer()].push_back({placed.bounds, &placed});
-      occupied |= MaskOf(collider.Layer());
+      const int layer = collider.Layer();
+      byLayer_[layer].push_back({placed.bounds, &placed});
+      occupied |= MaskOf(layer);
       if (collider.trigger) triggers_.push_back(&placed);
     }
     for (const Placed* a : triggers_) {
