@@ -1,7 +1,7 @@
 # Sourced by ./play, ./run-tests and .ci/run, from the top of the checkout.
 
 build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev fonts-lxgw-wenkai)
+  libsdl2-mixer-dev nlohmann-json3-dev libfmt-dev libcli11-dev fonts-lxgw-wenkai)
 test_packages=(libgtest-dev libgmock-dev xvfb xdotool)
 
 # Installs whichever of the named Debian packages are missing.
