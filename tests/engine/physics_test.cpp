@@ -249,6 +249,22 @@ TEST_F(Bodies, NothingPassesThroughAWallAtAnySpeedAndADashRunsOnAlongTheFloor) {
   EXPECT_LT(dasher->object().Position().x, pusher->object().Position().x);
 }
 
+// A fall onto a slope turns, within the step, into a slide towards a wall that the fall came
+// nowhere near before it: the sweep must find the wall in the rest of the step all the same.
+TEST_F(Bodies, AWallHoldsWhatASlopeTurnsTowardsItWithinOneStep) {
+  Make(R"({"layer": 21, "Collider": {"shape": "Polygon", "points": [[-8, -8], [8, 8], [8, -8]]}})");
+  Make(R"({"layer": 21, "position": [0.5, 0], "Collider": {"size": [0.2, 20]}})");
+  Object& ball = *Make(
+      R"({"layer": 20, "Body": {"mass": 1}, "Collider": {"shape": "Circle", "size": [0.15, 0.15]}})");
+  // Just above the slope, so that the fall meets it early in the step.
+  ball.SetPosition({1, 1.16f});
+  ball.Get<Body>()->velocity = {0, -600};
+  Step();
+  EXPECT_THAT(ball.Position(), IsAt(0.675f, 0.79f, 0.01f));
+  RunFor(0.1f);
+  EXPECT_GT(ball.Position().x, 0.6f);
+}
+
 // A dying enemy's leap, or the hero dropping through a floor: a body whose collider is off meets
 // nothing, and no one hears of it, but walls still hold it, one-way walls as they do.
 TEST_F(Bodies, AWallHoldsABodyWhoseColliderIsOffAndNothingElseDoes) {
