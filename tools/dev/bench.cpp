@@ -63,7 +63,7 @@ constexpr int kCrowdPerRoad = 200;
 constexpr float kPastTheEnd = 40;
 // A spread crowd costs what the processor's caches let it, which moves with whatever else the
 // machine runs: its sizes are measured in turn this many times, and each one's median is taken. A
-// pile of 2000 takes minutes, and is measured once.
+// pile of 2000 takes a minute, and is measured once.
 constexpr int kSpreadRounds = 3;
 constexpr const char* kCrowdTemplates[] = {
     "templates/enemies/chapter1/wolf_swordsman", "templates/enemies/chapter1/wolf_scout",
