@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <memory_resource>
 #include <set>
 #include <unordered_map>
 
@@ -407,11 +408,15 @@ class PhysicsWorld : b2ContactListener {
   }
 
   b2World world_{ToBox2D(kGravity)};
-  std::list<Simulated> bodies_;
-  std::list<Placed> colliders_;  // in the order they were enabled; fixtures point into it
+  // Every step walks the lists, whose nodes therefore come from a pool of their own, close
+  // together, and not from among all else that the game allocates for an enemy.
+  std::pmr::unsynchronized_pool_resource nodes_;
+  std::pmr::list<Simulated> bodies_{&nodes_};
+  // In the order they were enabled; fixtures point into it.
+  std::pmr::list<Placed> colliders_{&nodes_};
   // Where each enabled one is in the lists above.
-  std::unordered_map<const Body*, std::list<Simulated>::iterator> simulatedOf_;
-  std::unordered_map<const Collider*, std::list<Placed>::iterator> placedOf_;
+  std::unordered_map<const Body*, std::pmr::list<Simulated>::iterator> simulatedOf_;
+  std::unordered_map<const Collider*, std::pmr::list<Placed>::iterator> placedOf_;
   // For the triggers' pass, in the order the colliders were enabled.
   struct Bounded {
     b2AABB bounds;
